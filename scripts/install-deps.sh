@@ -1,0 +1,30 @@
+#!/bin/sh
+# Installs the Debian packages the game needs (run) or its tests need (test)
+# that are not there yet. Uses sudo unless run as root.
+set -eu
+
+RUN_PACKAGES="build-essential cmake pkg-config liballegro4-dev freepats"
+TEST_PACKAGES="$RUN_PACKAGES libgtest-dev clang libclang-rt-14-dev valgrind xvfb xdotool imagemagick x11-apps timidity sox"
+
+case "${1:-run}" in
+  run) wanted=$RUN_PACKAGES ;;
+  test) wanted=$TEST_PACKAGES ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+missing=""
+for package in $wanted; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing="$missing $package"
+  fi
+done
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=""
+else
+  as_root="sudo"
+fi
+echo "Installing:$missing"
+$as_root apt-get update -q
+DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y -q $missing

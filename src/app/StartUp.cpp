@@ -1,0 +1,54 @@
+#include "app/StartUp.h"
+
+#include <allegro.h>
+#include <cerrno>
+#include <cstdlib>
+
+#include "app/Globals.h"
+#include "support/Fatal.h"
+#include "support/NamedColour.h"
+
+namespace {
+
+void installSound()
+{
+    reserve_voices(32, -1);
+    if (install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, NULL) == 0) {
+        return;
+    }
+    allegro_message("ERROR:  Failure to install sound.  Attempting to run without sound.\n");
+    allegro_message("REPORT:  %s\n", allegro_error);
+    // Without a sound device the 32 reserved voices cannot be had from the
+    // silent drivers either; drop the reservation so the silent retry works.
+    reserve_voices(0, -1);
+    if (install_sound(0, 0, NULL) != 0) {
+        failWithReport("ERROR:  Failed to install sound.  Terminating program.\n");
+    }
+}
+
+} // namespace
+
+void startUp()
+{
+    if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) {
+        failWithReport("ERROR:  Failed to initialize allegro library.  Terminating program.\n");
+    }
+    screenWidth = 640;
+    screenHeight = 480;
+    set_color_depth(24);
+    if (set_gfx_mode(GFX_AUTODETECT, screenWidth, screenHeight, 0, 0) < 0) {
+        failVideoMode();
+    }
+    if (install_timer() != 0) {
+        failWithReport("ERROR:  Failed to install timer.  Terminating program.\n");
+    }
+    if (install_keyboard() != 0) {
+        failWithReport("ERROR:  Failed to install keyboard.  Terminating program.\n");
+    }
+    if (install_mouse() < 0) {
+        failWithReport("ERROR:  Failed to install mouse.  Terminating program.\n");
+    }
+    text_mode(MAGENTA);
+    installSound();
+    install_int_ex(msTimerCallback, MSEC_TO_TIMER(1));
+}

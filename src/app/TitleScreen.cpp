@@ -1,0 +1,5 @@
+#include "app/TitleScreen.h"
+
+void runTitleScreen()
+{
+}

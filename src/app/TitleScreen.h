@@ -1,0 +1,5 @@
+#pragma once
+
+// Shows the title picture with its song until Enter or a click on one of the
+// two buttons; the right-hand button switches to 16-bit colour.
+void runTitleScreen();

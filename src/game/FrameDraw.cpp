@@ -1,0 +1,9 @@
+#include "game/Game.h"
+
+void Game::drawFrame()
+{
+}
+
+void Game::drawMessageBox()
+{
+}

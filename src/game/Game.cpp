@@ -1,0 +1,44 @@
+// Construction and destruction of the game object.
+#include "game/Game.h"
+
+#include <cstring>
+
+Game::Game()
+{
+    // messageBox and player have been built by their own constructors.
+    tileSheet = nullptr;
+    for (int i = 0; i < TILE_COUNT; i++) {
+        tiles[i] = nullptr;
+    }
+    levelFile = nullptr;
+    cameraX = 0;
+    cameraY = 0;
+    viewCentreX = 0;
+    viewCentreY = 0;
+    mapWidth = 0;
+    mapHeight = 0;
+    backBuffer = nullptr;
+    panelImage = nullptr;
+    view = nullptr;
+    overlay = nullptr;
+    minimap = nullptr;
+    npcs = nullptr;
+    blocks = nullptr;
+    controlsEnabled = true;
+    talking = false;
+    quitRequested = false;
+    memset(levelEntries, 0, sizeof levelEntries);
+    memset(levelPath, 0, sizeof levelPath);
+    for (int column = 0; column < MAP_COLUMNS; column++) {
+        for (int row = 0; row < MAP_ROWS; row++) {
+            map[column][row] = -1;
+        }
+    }
+}
+
+// The last level's characters, blocks and panel go with the game; the frame
+// bitmaps and tiles were already freed by the game loop that used them.
+Game::~Game()
+{
+    releaseLevel();
+}

@@ -1,0 +1,102 @@
+// The one object that holds the whole state of a running game. Its members
+// are split by concern over the files of src/game.
+#pragma once
+
+#include <cstdio>
+
+#include "support/LinkedList.h"
+#include "ui/MessageBox.h"
+#include "world/Player.h"
+
+struct BITMAP;
+class Npc;
+class Block;
+
+const int MAP_COLUMNS = 100;
+const int MAP_ROWS = 100;
+const int TILE_SIZE = 32;
+const int TILE_COUNT = 60;
+const int LEVEL_ENTRY_COUNT = 4;
+const int LEVEL_PATH_SIZE = 81;
+
+// One header record of a level file.
+struct LevelEntry {
+    char name[32];
+    int firstValue;
+    int secondValue;
+};
+
+// Tile codes of the world, indexed [column][row]; -1 is no tile.
+typedef int TileMap[MAP_COLUMNS][MAP_ROWS];
+
+class Game {
+public:
+    LevelEntry levelEntries[LEVEL_ENTRY_COUNT];
+    TileMap map;
+    BITMAP* tileSheet;
+    BITMAP* tiles[TILE_COUNT];
+    FILE* levelFile;
+    int cameraX;
+    int cameraY;
+    int viewCentreX;
+    int viewCentreY;
+    int mapWidth;
+    int mapHeight;
+    BITMAP* backBuffer;
+    BITMAP* panelImage;
+    BITMAP* view;
+    BITMAP* overlay;
+    BITMAP* minimap;
+    MessageBox messageBox;
+    Player player;
+    ListNode* npcs;    // data: Npc*
+    ListNode* blocks;  // data: Block*
+    bool controlsEnabled;
+    bool talking;
+    bool quitRequested;
+    char levelPath[LEVEL_PATH_SIZE];
+
+    Game();
+    ~Game();
+
+    // Play sequence and game loop (GameLoop.cpp).
+    void playSequence();
+    void gameLoop();
+    void afterGameLoop();
+    void newGame();
+    void loadGame();
+
+    // Main menu (MainMenu.cpp): true when the user leaves.
+    bool mainMenu();
+
+    // Level loading (LevelLoad.cpp, MapLoad.cpp).
+    void loadLevel();
+    void loadTileSet();
+    void loadMap(const char* path);
+    void buildMinimap();
+    // Frees what the previous level load made and nothing else frees: the
+    // characters and blocks with their images and texts, the list nodes, the
+    // panel image and the level file.
+    void releaseLevel();
+
+    // Collision (Collision.cpp).
+    bool isBlocked(const void* mover, int x, int y);
+
+    // Simulation passes (PlayerUpdate.cpp, NpcPass.cpp, BlockPass.cpp,
+    // SightLines.cpp, Interaction.cpp).
+    void updatePlayer();
+    void updateNpcs();
+    void updateBlocks();
+    void checkSightLines();
+    void archerShoot(Npc* archer);
+    void ramCharge(Npc* ram);
+    void onInteractKey();
+    void interact();
+    void closeConversation();
+
+    // Drawing (TileRenderer.cpp, FrameDraw.cpp).
+    void drawTiles();
+    void drawTileEdges(int column, int row, int screenX, int screenY, int centreTile, int code);
+    void drawFrame();
+    void drawMessageBox();
+};

@@ -1,0 +1,85 @@
+// The play sequence (one game from the menu's choice until Escape) and the
+// game loop that runs its frames.
+#include <allegro.h>
+
+#include "app/Globals.h"
+#include "game/Game.h"
+
+namespace {
+
+const char* const GAME_SONG_PATH = "./Data/Music/CarolOfTheBells1.mid";
+const char* const LEVEL_PATH = ".//Data//Levels//level1.txt";
+
+void releaseBitmap(BITMAP*& bitmap)
+{
+    if (bitmap != nullptr) {
+        destroy_bitmap(bitmap);
+        bitmap = nullptr;
+    }
+}
+
+} // namespace
+
+void Game::playSequence()
+{
+    // Every game starts with a fresh elf: one caught in the last game must
+    // not start the next one caught. Only its sprite comes from the level.
+    player = Player();
+    player.x = 576;
+    player.y = 576;
+    snprintf(levelPath, sizeof levelPath, "%s", LEVEL_PATH);
+
+    MIDI* song = load_midi(GAME_SONG_PATH);
+    if (song == nullptr) {
+        allegro_message("ERROR:  Failed to open CarolOfTheBells1.mid.  Continuing game...");
+    }
+    play_looped_midi(song, 0, -1);
+
+    while (!key[KEY_ESC]) {
+        loadLevel();
+        gameLoop();
+        afterGameLoop();
+    }
+
+    stop_midi();
+    destroy_midi(song);
+}
+
+void Game::gameLoop()
+{
+    backBuffer = create_bitmap(screenWidth, screenHeight);
+    view = create_sub_bitmap(backBuffer, 0, 0, 640, 400);
+    overlay = create_bitmap(640, 400);
+    quitRequested = false;
+
+    while (!key[KEY_ESC] && !quitRequested) {
+        if (player.alive) {
+            updatePlayer();
+        }
+        updateNpcs();
+        updateBlocks();
+        drawFrame();
+    }
+
+    for (int i = 0; i < TILE_COUNT; i++) {
+        releaseBitmap(tiles[i]);
+    }
+    releaseBitmap(tileSheet);
+    releaseBitmap(view);
+    releaseBitmap(overlay);
+    releaseBitmap(minimap);
+    releaseBitmap(backBuffer);
+    releaseBitmap(player.sprite);
+}
+
+void Game::afterGameLoop()
+{
+}
+
+void Game::newGame()
+{
+}
+
+void Game::loadGame()
+{
+}

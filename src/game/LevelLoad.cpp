@@ -1,0 +1,9 @@
+#include "game/Game.h"
+
+void Game::loadLevel()
+{
+}
+
+void Game::releaseLevel()
+{
+}

@@ -1,0 +1,6 @@
+#include "game/Game.h"
+
+bool Game::mainMenu()
+{
+    return false;
+}

@@ -1,0 +1,14 @@
+#include "game/Game.h"
+
+void Game::loadTileSet()
+{
+}
+
+void Game::loadMap(const char* path)
+{
+    (void)path;
+}
+
+void Game::buildMinimap()
+{
+}

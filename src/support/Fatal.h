@@ -1,0 +1,16 @@
+// Ways the game reports a failure it cannot go on from. Each shows the
+// library's message box(es) and ends the process with status 1.
+#pragma once
+
+// "message", then "REPORT:  <allegro_error>\n", then exit.
+[[noreturn]] void failWithReport(const char* message);
+
+// The graphics mode could not be set: back to text mode so the messages can
+// be read, then the two messages and exit.
+[[noreturn]] void failVideoMode();
+
+// One message naming a file (format with one %s), then exit.
+[[noreturn]] void failWithFile(const char* format, const char* path);
+
+// Exit status of every fatal failure.
+const int FATAL_EXIT_STATUS = 1;

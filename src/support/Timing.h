@@ -1,0 +1,13 @@
+// Timing gates. A timed action runs when more than its delay has passed since
+// its own time stamp, and then stamps itself with the clock.
+#pragma once
+
+// |now - stamp| as a distance on the wrapping 32-bit clock. The clock counter
+// wraps after about 24.8 days; computing the difference in unsigned
+// arithmetic keeps that free of signed overflow, and the distance is the
+// shorter way round, so a wrap looks like the few milliseconds it really was.
+unsigned int clockDistance(int now, int stamp);
+
+// True when more than delay milliseconds lie between msClock and stamp; the
+// stamp is then moved to msClock. A late gate still yields only one step.
+bool gateDue(int& stamp, int delay);

@@ -1,0 +1,26 @@
+// A pushable 32 x 32 block; sliding blocks run until something stops them.
+#pragma once
+
+#include "world/Direction.h"
+
+struct BITMAP;
+
+class Block {
+public:
+    int x;             // world x of the block's top-left corner
+    int y;
+    int frameX;        // source rectangle in image (stays 0, 0)
+    int frameY;
+    int stepsLeft;     // steps left in the current push
+    int lastMoveTime;  // ms
+    int moveDelay;     // ms
+    bool slides;
+    Direction direction;
+    BITMAP* image;     // 32 x 32 copy of one tile
+
+    Block();
+
+    void update();
+    void step();
+    bool moveDue();
+};
