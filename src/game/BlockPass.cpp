@@ -1,5 +1,40 @@
+// The blocks' pass of each frame: every block steps, and a refused step puts
+// it back on the grid cell it started the pass in.
 #include "game/Game.h"
+
+#include "world/Block.h"
+
+namespace {
+
+// A sliding block stops for good at its first refused step.
+void stopIfSliding(Block& block)
+{
+    if (block.slides) {
+        block.direction = NONE;
+        block.stepsLeft = 0;
+    }
+}
+
+} // namespace
 
 void Game::updateBlocks()
 {
+    for (ListNode* node = blocks; node != nullptr; node = node->link) {
+        Block* block = static_cast<Block*>(node->data);
+        int column = block->x / TILE_SIZE;
+        int row = block->y / TILE_SIZE;
+
+        block->update();
+
+        // The test asks in the characters' convention: x + 16 is the block's
+        // own column.
+        if (isBlocked(block, column * TILE_SIZE + 16, block->y)) {
+            stopIfSliding(*block);
+            block->y = row * TILE_SIZE;
+        }
+        if (isBlocked(block, block->x + 16, row * TILE_SIZE)) {
+            stopIfSliding(*block);
+            block->x = column * TILE_SIZE;
+        }
+    }
 }

@@ -1,9 +1,62 @@
+// The one occupancy test every mover asks before taking a position: world
+// bounds, blocking tiles, then the player, the characters and the blocks.
 #include "game/Game.h"
+
+#include "world/Block.h"
+#include "world/Npc.h"
+
+namespace {
+
+// Tile codes from this one up stand in the way.
+const int FIRST_BLOCKING_TILE = 4;
+
+int characterColumn(int x) { return (x - 16) / TILE_SIZE; }
+int cellRow(int y) { return y / TILE_SIZE; }
+
+// The bounds allow one row past the map's last, so on a map of 99 or 100 rows
+// the test can reach rows 100 and 101, past the end of the grid. Cells past
+// the grid hold nothing, as the black border around a map does.
+int tileAt(const TileMap& map, int column, int row)
+{
+    if (column >= MAP_COLUMNS || row >= MAP_ROWS) {
+        return -1;
+    }
+    return map[column][row];
+}
+
+} // namespace
 
 bool Game::isBlocked(const void* mover, int x, int y)
 {
-    (void)mover;
-    (void)x;
-    (void)y;
+    if (x < 32 || x > mapWidth * TILE_SIZE || y < 32 || y > mapHeight * TILE_SIZE + 32) {
+        return true;
+    }
+
+    // x >= 32 and y >= 32 here, so both indexes are at least 0.
+    int column = characterColumn(x);
+    int row = cellRow(y);
+    if (tileAt(map, column, row) >= FIRST_BLOCKING_TILE) {
+        return true;
+    }
+
+    if (mover != &player && column == characterColumn(player.x) && row == cellRow(player.y)) {
+        player.touched = true;
+        return true;
+    }
+
+    for (ListNode* node = npcs; node != nullptr; node = node->link) {
+        const Npc* npc = static_cast<const Npc*>(node->data);
+        if (npc != mover && column == characterColumn(npc->x) && row == cellRow(npc->y)) {
+            return true;
+        }
+    }
+
+    for (ListNode* node = blocks; node != nullptr; node = node->link) {
+        const Block* block = static_cast<const Block*>(node->data);
+        if (block != mover && column == block->x / TILE_SIZE && row == cellRow(block->y)) {
+            return true;
+        }
+    }
+
     return false;
 }

@@ -1,5 +1,60 @@
+// The characters' pass of each frame: every character updates, refused steps
+// are taken back per axis, hostile characters catch the elf, and the list is
+// put back into depth order for drawing.
 #include "game/Game.h"
+
+#include "world/Npc.h"
+
+namespace {
+
+// A step refused because of the elf's cell: a friendly character only stops,
+// a hostile one catches the elf.
+void actOnTouch(Player& player, const Npc& npc)
+{
+    if (!player.touched) {
+        return;
+    }
+    if (npc.canTalk) {
+        player.touched = false;
+    } else {
+        player.capture();
+    }
+}
+
+} // namespace
 
 void Game::updateNpcs()
 {
+    for (ListNode* node = npcs; node != nullptr; node = node->link) {
+        Npc* npc = static_cast<Npc*>(node->data);
+        int oldX = npc->x;
+        int oldY = npc->y;
+
+        npc->update(player.x, player.y, !talking);
+
+        if (isBlocked(npc, oldX, npc->y)) {
+            actOnTouch(player, *npc);
+            npc->y = oldY;
+            if (npc->behaviour == BOUNCE_VERTICAL) {
+                npc->bounceVertical();
+            } else if (npc->behaviour == RAM) {
+                npc->direction = NONE;
+            }
+        }
+
+        if (isBlocked(npc, npc->x, oldY)) {
+            actOnTouch(player, *npc);
+            npc->x = oldX;
+            if (npc->behaviour == BOUNCE_HORIZONTAL) {
+                npc->bounceHorizontal();
+            } else if (npc->behaviour == RAM) {
+                npc->direction = NONE;
+            }
+        }
+
+        node->iKey = npc->y;
+    }
+
+    // Smallest y first: the drawing runs from the back of the scene forward.
+    npcs = sortByIKey(npcs);
 }

@@ -1,12 +1,216 @@
+// One character's update: its animation, the direction its behaviour
+// chooses, and its movement tick.
 #include "world/Npc.h"
 
-void Npc::update(int playerX, int playerY, bool mayResume) { (void)playerX; (void)playerY; (void)mayResume; }
-void Npc::animate() {}
-void Npc::walkStep() {}
-void Npc::randomWalk() {}
-void Npc::hunt(int playerX, int playerY) { (void)playerX; (void)playerY; }
-void Npc::bounceHorizontal() {}
-void Npc::bounceVertical() {}
-void Npc::move() {}
-bool Npc::moveDue() { return false; }
-bool Npc::animDue() { return false; }
+#include "support/Random.h"
+#include "support/Timing.h"
+
+namespace {
+
+const int CHARACTER_STEP = 5;
+const int RANDOM_LEG_TICKS = 15;  // movement ticks before a wanderer turns
+
+// The walking row of the sheet for each direction, as an offset within the
+// character's row block.
+int walkRowOffset(Direction direction)
+{
+    switch (direction) {
+    case LEFT:
+        return 64;
+    case UP:
+    case UP_RIGHT:
+    case UP_LEFT:
+        return 128;
+    case RIGHT:
+        return 192;
+    default:
+        return 0;  // DOWN, DOWN_RIGHT, DOWN_LEFT
+    }
+}
+
+bool isWalking(Direction direction)
+{
+    return direction >= DOWN && direction <= UP_LEFT;
+}
+
+int horizontalStep(Direction direction)
+{
+    switch (direction) {
+    case RIGHT:
+    case DOWN_RIGHT:
+    case UP_RIGHT:
+        return CHARACTER_STEP;
+    case LEFT:
+    case DOWN_LEFT:
+    case UP_LEFT:
+        return -CHARACTER_STEP;
+    default:
+        return 0;
+    }
+}
+
+int verticalStep(Direction direction)
+{
+    switch (direction) {
+    case DOWN:
+    case DOWN_RIGHT:
+    case DOWN_LEFT:
+        return CHARACTER_STEP;
+    case UP:
+    case UP_RIGHT:
+    case UP_LEFT:
+        return -CHARACTER_STEP;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+void Npc::update(int playerX, int playerY, bool mayResume)
+{
+    animate();
+    switch (behaviour) {
+    case RANDOM:
+        randomWalk();
+        move();
+        break;
+    case HUNT:
+        hunt(playerX, playerY);
+        move();
+        break;
+    case TEMP:
+        if (mayResume) {
+            behaviour = savedBehaviour;
+        }
+        break;
+    case BOUNCE_HORIZONTAL:
+        if (direction == NONE) {
+            bounceHorizontal();
+        }
+        move();
+        break;
+    case BOUNCE_VERTICAL:
+        if (direction == NONE) {
+            bounceVertical();
+        }
+        move();
+        break;
+    case RAM:
+        if (direction != NONE) {
+            move();
+        }
+        break;
+    case FROZEN:
+    case WALL_LEFT:
+    case WALL_RIGHT:
+    case ARCHER:
+        break;
+    }
+}
+
+void Npc::animate()
+{
+    if (behaviour == FROZEN || !animDue()) {
+        return;
+    }
+    if (direction == NONE) {
+        frameX = sheetColumn * 128 + 32;  // standing, last facing kept
+    } else if (isWalking(direction)) {
+        frameY = sheetRow * 384 + walkRowOffset(direction);
+        walkStep();
+    }
+}
+
+void Npc::walkStep()
+{
+    frameX += animForward ? 32 : -32;
+    if (frameX >= sheetColumn * 128 + 64) {
+        animForward = false;
+    }
+    if (frameX <= sheetColumn * 128) {
+        animForward = true;
+    }
+}
+
+void Npc::randomWalk()
+{
+    static const Direction choices[9] = {NONE,    RIGHT,    LEFT,       UP,       DOWN,
+                                         UP_LEFT, UP_RIGHT, DOWN_RIGHT, DOWN_LEFT};
+    if (stepsLeft > 0) {
+        return;
+    }
+    direction = choices[randomUpTo(8)];
+    stepsLeft = RANDOM_LEG_TICKS;
+}
+
+// Later tests override earlier ones: diagonals first, then level with the
+// player, then nearly above or below it, so the vertical choice wins close up.
+void Npc::hunt(int playerX, int playerY)
+{
+    if (playerX < x && playerY < y) {
+        direction = UP_LEFT;
+    }
+    if (playerX < x && playerY > y) {
+        direction = DOWN_LEFT;
+    }
+    if (playerX > x && playerY < y) {
+        direction = UP_RIGHT;
+    }
+    if (playerX > x && playerY > y) {
+        direction = DOWN_RIGHT;
+    }
+    bool level = y - 32 < playerY && playerY < y + 32;
+    bool inLine = x - 32 < playerX && playerX < x + 32;
+    if (playerX > x && level) {
+        direction = RIGHT;
+    }
+    if (playerX < x && level) {
+        direction = LEFT;
+    }
+    if (playerY > y && inLine) {
+        direction = DOWN;
+    }
+    if (playerY < y && inLine) {
+        direction = UP;
+    }
+    stepsLeft = 0;
+}
+
+void Npc::bounceHorizontal()
+{
+    if (direction == NONE || direction == LEFT) {
+        direction = RIGHT;
+    } else if (direction == RIGHT) {
+        direction = LEFT;
+    }
+}
+
+void Npc::bounceVertical()
+{
+    if (direction == NONE || direction == DOWN) {
+        direction = UP;
+    } else if (direction == UP) {
+        direction = DOWN;
+    }
+}
+
+void Npc::move()
+{
+    if (!moveDue()) {
+        return;
+    }
+    x += horizontalStep(direction);
+    y += verticalStep(direction);
+    stepsLeft -= 1;
+}
+
+bool Npc::moveDue()
+{
+    return gateDue(lastMoveTime, moveDelay);
+}
+
+bool Npc::animDue()
+{
+    return gateDue(lastAnimTime, animDelay);
+}

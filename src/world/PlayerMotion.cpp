@@ -1,10 +1,131 @@
+// The elf's timing gates, its walk, blink and idle animation, and the
+// capture sequence once a hostile character has caught it.
 #include "world/Player.h"
 
-bool Player::moveDue() { return false; }
-bool Player::animDue() { return false; }
-void Player::animate() {}
-void Player::walkStep() {}
-void Player::checkBlink() {}
-void Player::checkYawn() {}
-void Player::yawnStep() {}
-void Player::capture() {}
+#include "app/Globals.h"
+#include "support/Timing.h"
+
+namespace {
+
+const int BLINK_INTERVAL = 800;    // ms between flashes of the blink frame
+const int YAWN_INTERVAL = 5000;    // ms standing before the idle row starts
+const int CAPTURE_INTERVAL = 1000; // ms between capture frames
+
+} // namespace
+
+bool Player::moveDue()
+{
+    return gateDue(lastMoveTime, moveDelay);
+}
+
+bool Player::animDue()
+{
+    return gateDue(lastAnimTime, animDelay);
+}
+
+void Player::animate()
+{
+    if (direction == CAUGHT) {
+        capture();
+        return;
+    }
+    if (!animDue()) {
+        return;
+    }
+
+    switch (direction) {
+    case NONE:
+        checkYawn();
+        if (idle) {
+            yawnStep();
+        } else {
+            frameX = sheetColumn * 128 + 32;  // standing, last facing kept
+        }
+        checkBlink();
+        return;
+    case DOWN:
+        frameY = sheetRow * 192;
+        break;
+    case UP:
+        frameY = sheetRow * 192 + 128;
+        break;
+    case RIGHT:
+        frameY = sheetRow * 192 + 192;
+        break;
+    case LEFT:
+        frameY = sheetRow * 192 + 64;
+        break;
+    default:
+        // The player never walks diagonally.
+        return;
+    }
+    walkStep();
+
+    int now = msClock.load();
+    blinkTime = now;
+    yawnTime = now;
+    idle = false;
+}
+
+// Ping-pong over the three walk frames, starting from the standing frame when
+// the elf was idling.
+void Player::walkStep()
+{
+    if (idle) {
+        frameX = sheetColumn * 128 + 32;
+    }
+    frameX += animForward ? 32 : -32;
+    if (frameX >= sheetColumn * 128 + 64) {
+        animForward = false;
+    }
+    if (frameX <= sheetColumn * 128) {
+        animForward = true;
+    }
+}
+
+void Player::checkBlink()
+{
+    if (direction == NONE && gateDue(blinkTime, BLINK_INTERVAL)) {
+        frameX = sheetColumn * 128 + 96;
+    }
+}
+
+void Player::checkYawn()
+{
+    if (gateDue(yawnTime, YAWN_INTERVAL)) {
+        frameX = sheetColumn * 128 + 96;
+        frameY = sheetRow * 192 + 256;
+        idle = true;
+    }
+}
+
+void Player::yawnStep()
+{
+    if (idleToggle) {
+        frameX = sheetColumn * 128 + 64;
+        idleToggle = false;
+    } else {
+        frameX = sheetColumn * 128 + 96;
+        idleToggle = true;
+    }
+}
+
+void Player::capture()
+{
+    alive = false;
+    if (deathStage == 0) {
+        frameX = sheetColumn * 128 + 32;
+        frameY = sheetRow * 192 + 256;
+        direction = CAUGHT;
+    }
+    if (gateDue(lastAnimTime, CAPTURE_INTERVAL)) {
+        deathStage += 1;
+        if (deathStage == 1) {
+            frameX = sheetColumn * 128 + 32;
+            frameY = sheetRow * 192 + 320;
+        } else if (deathStage == 2) {
+            frameX = sheetColumn * 128 + 64;
+            frameY = sheetRow * 192 + 320;
+        }
+    }
+}
