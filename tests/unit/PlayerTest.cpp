@@ -1,0 +1,342 @@
+// The elf: arrow keys, refused steps, the camera, the walk, blink and idle
+// animation, the capture sequence, and the fresh elf of each new game.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+#include "../fixtures/world/TestWorld.h"
+
+namespace {
+
+struct ArrowCase {
+    const char* name;
+    std::vector<int> keys;
+    int dx;
+    int dy;
+    Direction direction;
+    int frameY;  // -1: the facing row is left as it was
+};
+
+TEST(PlayerTest, ArrowKeysMoveAndFace)
+{
+    const ArrowCase cases[] = {
+        {"right", {KEY_RIGHT}, 5, 0, RIGHT, 192},
+        {"left", {KEY_LEFT}, -5, 0, LEFT, 64},
+        {"down", {KEY_DOWN}, 0, 5, DOWN, 0},
+        {"up", {KEY_UP}, 0, -5, UP, 128},
+        {"left and right cancel, left faces", {KEY_LEFT, KEY_RIGHT}, 0, 0, LEFT, 64},
+        {"down and up cancel, up faces", {KEY_DOWN, KEY_UP}, 0, 0, UP, 128},
+        {"down and right go diagonally, down faces", {KEY_DOWN, KEY_RIGHT}, 5, 5, DOWN, 0},
+        {"up and left go diagonally, up faces", {KEY_UP, KEY_LEFT}, -5, -5, UP, 128},
+        {"all four", {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT}, 0, 0, UP, 128},
+        {"no key", {}, 0, 0, NONE, -1},
+    };
+    for (const ArrowCase& c : cases) {
+        TestWorld world;
+        world.placePlayer(300, 300);
+        world.game.player.frameY = 777;
+        for (int k : c.keys) {
+            key[k] = 1;
+        }
+        world.advanceClock(21);
+        world.game.updatePlayer();
+        const Player& p = world.game.player;
+        EXPECT_EQ(p.x, 300 + c.dx) << c.name;
+        EXPECT_EQ(p.y, 300 + c.dy) << c.name;
+        EXPECT_EQ(p.direction, c.direction) << c.name;
+        EXPECT_EQ(p.frameY, c.frameY < 0 ? 777 : c.frameY) << c.name;
+    }
+}
+
+TEST(PlayerTest, StepsOnlyWhenMoreThanTwentyMillisecondsPassed)
+{
+    TestWorld world;
+    world.placePlayer(300, 300);
+    key[KEY_RIGHT] = 1;
+    world.advanceClock(21);
+    world.game.updatePlayer();
+    EXPECT_EQ(world.game.player.x, 305);
+
+    world.advanceClock(20);
+    world.game.updatePlayer();
+    EXPECT_EQ(world.game.player.x, 305);
+
+    world.advanceClock(1);
+    world.game.updatePlayer();
+    EXPECT_EQ(world.game.player.x, 310);
+
+    // A late gate still gives one step only.
+    world.advanceClock(500);
+    world.game.updatePlayer();
+    world.game.updatePlayer();
+    EXPECT_EQ(world.game.player.x, 315);
+}
+
+TEST(PlayerTest, ArrowsDoNothingWhileControlsAreOff)
+{
+    TestWorld world;
+    world.placePlayer(300, 300);
+    world.game.controlsEnabled = false;
+    world.game.player.direction = LEFT;
+    key[KEY_RIGHT] = key[KEY_DOWN] = 1;
+    world.advanceClock(21);
+    world.game.updatePlayer();
+    EXPECT_EQ(world.game.player.x, 300);
+    EXPECT_EQ(world.game.player.y, 300);
+    EXPECT_EQ(world.game.player.direction, NONE);
+}
+
+// A diagonal into a wall is taken back on the wall's axis only.
+TEST(PlayerTest, SlidesAlongWalls)
+{
+    struct SlideCase {
+        const char* name;
+        int wallColumn;
+        int wallRow;
+        int x;
+        int y;
+        int expectX;
+        int expectY;
+    };
+    // The elf at (300, 318) stands in cell (8, 9); one step right and down
+    // crosses into column 9 and row 10. Each axis is tested alone, so a wall
+    // only diagonally ahead does not stop the step at all.
+    const SlideCase cases[] = {
+        {"wall below", 8, 10, 300, 318, 305, 318},
+        {"wall right", 9, 9, 300, 318, 300, 323},
+        {"wall diagonally ahead only", 9, 10, 300, 318, 305, 323},
+    };
+    for (const SlideCase& c : cases) {
+        TestWorld world;
+        world.wall(c.wallColumn, c.wallRow);
+        world.placePlayer(c.x, c.y);
+        key[KEY_RIGHT] = key[KEY_DOWN] = 1;
+        world.advanceClock(21);
+        world.game.updatePlayer();
+        EXPECT_EQ(world.game.player.x, c.expectX) << c.name;
+        EXPECT_EQ(world.game.player.y, c.expectY) << c.name;
+        EXPECT_EQ(world.game.player.direction, DOWN) << c.name;
+    }
+}
+
+// The world's edges refuse the elf: x below 32 and y below 32.
+TEST(PlayerTest, StopsAtTheWorldEdges)
+{
+    TestWorld world(20, 20);
+    world.placePlayer(34, 34);
+    key[KEY_LEFT] = key[KEY_UP] = 1;
+    world.advanceClock(21);
+    world.game.updatePlayer();
+    EXPECT_EQ(world.game.player.x, 34);
+    EXPECT_EQ(world.game.player.y, 34);
+    world.placePlayer(37, 37);
+    world.advanceClock(21);
+    world.game.updatePlayer();
+    EXPECT_EQ(world.game.player.x, 32);
+    EXPECT_EQ(world.game.player.y, 32);
+}
+
+// On a 40 x 30 map the camera follows for 320 <= x < 960 and 240 <= y < 800
+// and otherwise keeps its last value.
+TEST(PlayerTest, CameraFollowsOnlyInsideItsRanges)
+{
+    struct CameraCase {
+        int x;
+        int y;
+        int cameraX;
+        int cameraY;
+    };
+    const CameraCase cases[] = {
+        {500, 500, 500, 500}, {320, 240, 320, 240}, {319, 500, -1, 500}, {959, 799, 959, 799},
+        {960, 500, -1, 500},  {500, 239, 500, -1},  {500, 800, 500, -1}, {100, 900, -1, -1},
+    };
+    for (const CameraCase& c : cases) {
+        TestWorld world(40, 30);
+        world.game.cameraX = -1;
+        world.game.cameraY = -1;
+        world.placePlayer(c.x, c.y);
+        world.advanceClock(21);
+        world.game.updatePlayer();
+        EXPECT_EQ(world.game.cameraX, c.cameraX) << "at (" << c.x << ", " << c.y << ")";
+        EXPECT_EQ(world.game.cameraY, c.cameraY) << "at (" << c.x << ", " << c.y << ")";
+    }
+}
+
+// The camera's ranges follow the screen size the mode was set with.
+TEST(PlayerTest, CameraRangesFollowTheScreenSize)
+{
+    TestWorld world(40, 30);
+    screenWidth = 800;
+    screenHeight = 600;
+    world.game.cameraX = -1;
+    world.game.cameraY = -1;
+    world.placePlayer(350, 350);  // x < 400 and y >= 300, y < 960 - 300 + 80
+    world.advanceClock(21);
+    world.game.updatePlayer();
+    EXPECT_EQ(world.game.cameraX, -1);
+    EXPECT_EQ(world.game.cameraY, 350);
+    screenWidth = 640;
+    screenHeight = 480;
+}
+
+TEST(PlayerTest, WalkCyclePingPongsOverThreeFrames)
+{
+    msClock = 50000;
+    Player p;
+    p.frameX = 32;
+    p.direction = RIGHT;
+    const int expected[] = {0, 32, 64, 32, 0, 32, 64};
+    for (int frame : expected) {
+        msClock += 251;
+        p.animate();
+        EXPECT_EQ(p.frameX, frame);
+        EXPECT_EQ(p.frameY, 192);
+    }
+    // Not yet due: nothing changes.
+    msClock += 250;
+    p.animate();
+    EXPECT_EQ(p.frameX, 64);
+}
+
+// Standing still after a walking tick: the standing frame, the blink frame
+// each first tick more than 800 ms after the last flash, and from the first
+// tick more than 5000 ms after walking the idle row alternating 96 and 64.
+TEST(PlayerTest, BlinkYawnAndIdleAgainstTheClock)
+{
+    msClock = 50000;
+    Player p;
+    p.frameX = 32;
+    p.direction = DOWN;
+    msClock += 251;
+    p.animate();  // the last walking tick
+    ASSERT_EQ(p.frameX, 0);
+
+    struct Tick {
+        int n;  // ticks of 251 ms since the walking tick
+        int frameX;
+        int frameY;
+        bool idle;
+    };
+    const Tick ticks[] = {
+        {1, 32, 0, false},   {2, 32, 0, false},   {3, 32, 0, false},   {4, 96, 0, false},
+        {5, 32, 0, false},   {7, 32, 0, false},   {8, 96, 0, false},   {12, 96, 0, false},
+        {19, 32, 0, false},  {20, 96, 256, true}, {21, 64, 256, true}, {22, 96, 256, true},
+        {23, 64, 256, true}, {24, 96, 256, true}, {25, 64, 256, true},
+    };
+    p.direction = NONE;
+    const int start = msClock;
+    size_t next = 0;
+    for (int n = 1; n <= 25; n++) {
+        msClock = start + n * 251;
+        p.animate();
+        if (next < sizeof ticks / sizeof ticks[0] && ticks[next].n == n) {
+            const Tick& t = ticks[next++];
+            EXPECT_EQ(p.frameX, t.frameX) << "tick " << n;
+            EXPECT_EQ(p.frameY, t.frameY) << "tick " << n;
+            EXPECT_EQ(p.idle, t.idle) << "tick " << n;
+        }
+    }
+    ASSERT_EQ(next, sizeof ticks / sizeof ticks[0]);
+
+    // Walking again starts from the standing frame and leaves the idle row.
+    p.direction = LEFT;
+    msClock += 251;
+    p.animate();
+    EXPECT_FALSE(p.idle);
+    EXPECT_EQ(p.frameY, 64);
+    EXPECT_EQ(p.frameX, 64);  // from the standing frame 32, stepping forward
+    EXPECT_EQ(p.blinkTime, msClock.load());
+    EXPECT_EQ(p.yawnTime, msClock.load());
+}
+
+TEST(PlayerTest, CaptureFramesOverTime)
+{
+    msClock = 50000;
+    Player p;
+    p.lastAnimTime = 50000;
+    p.touched = true;
+    p.capture();
+    EXPECT_FALSE(p.alive);
+    EXPECT_EQ(p.direction, CAUGHT);
+    EXPECT_TRUE(p.touched);
+
+    struct Step {
+        int at;  // ms after the capture
+        int frameX;
+        int frameY;
+        int deathStage;
+    };
+    const Step steps[] = {
+        {0, 32, 256, 0},    {1000, 32, 256, 0}, {1001, 32, 320, 1}, {2001, 32, 320, 1},
+        {2002, 64, 320, 2}, {3003, 64, 320, 3}, {9000, 64, 320, 4},
+    };
+    for (const Step& s : steps) {
+        msClock = 50000 + s.at;
+        p.animate();
+        EXPECT_EQ(p.frameX, s.frameX) << s.at << " ms";
+        EXPECT_EQ(p.frameY, s.frameY) << s.at << " ms";
+        EXPECT_EQ(p.deathStage, s.deathStage) << s.at << " ms";
+        EXPECT_EQ(p.direction, CAUGHT);
+    }
+}
+
+// A caught elf is no longer updated by the frame: keys do nothing.
+TEST(PlayerTest, CaughtElfIgnoresTheKeys)
+{
+    TestWorld world;
+    world.placePlayer(300, 300);
+    world.game.player.capture();
+    key[KEY_RIGHT] = key[KEY_ENTER] = 1;
+    world.run(10, 30);
+    EXPECT_EQ(world.game.player.x, 300);
+    EXPECT_EQ(world.game.player.direction, CAUGHT);
+}
+
+// Each new game starts from a fresh elf at (576, 576), even after a caught
+// one; only the sprite comes from the level. Escape held keeps the play
+// sequence from loading a level, and run in an empty folder the song is
+// missing, which only prints a message without a display.
+TEST(PlayerTest, NewGameStartsWithAFreshElf)
+{
+    TestWorld world;
+    Player& p = world.game.player;
+    p.x = 123;
+    p.y = 456;
+    p.direction = LEFT;
+    p.idle = true;
+    p.touched = true;
+    p.lastMoveTime = 4242;
+    p.blinkTime = 4242;
+    p.capture();
+    ASSERT_FALSE(p.alive);
+
+    char folder[] = "/tmp/holly-world-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    std::string previous(4096, '\0');
+    ASSERT_NE(getcwd(&previous[0], previous.size()), nullptr);
+    ASSERT_EQ(chdir(folder), 0);
+    key[KEY_ESC] = 1;
+    world.game.playSequence();
+    key[KEY_ESC] = 0;
+    ASSERT_EQ(chdir(previous.c_str()), 0);
+    rmdir(folder);
+
+    const Player fresh;
+    EXPECT_TRUE(p.alive);
+    EXPECT_EQ(p.x, 576);
+    EXPECT_EQ(p.y, 576);
+    EXPECT_EQ(p.direction, NONE);
+    EXPECT_EQ(p.deathStage, 0);
+    EXPECT_FALSE(p.touched);
+    EXPECT_FALSE(p.idle);
+    EXPECT_EQ(p.lastMoveTime, fresh.lastMoveTime);
+    EXPECT_EQ(p.lastAnimTime, fresh.lastAnimTime);
+    EXPECT_EQ(p.blinkTime, fresh.blinkTime);
+    EXPECT_EQ(p.yawnTime, fresh.yawnTime);
+    EXPECT_EQ(p.moveDelay, 20);
+    EXPECT_EQ(p.animDelay, 250);
+}
+
+} // namespace
