@@ -1,10 +1,116 @@
+// The ground layer of a frame: every map cell near the screen drawn as tiles
+// onto the view, terrains blended into their neighbours, and the upper parts
+// of tall fir trees put on the overlay so they cover the characters.
+#include <allegro.h>
+
+#include "app/Globals.h"
 #include "game/Game.h"
+
+namespace {
+
+const int GROUND_TILE = 0;
+// The tall fir tree: trunk in its own cell, boughs and top above it.
+const int TALL_CODE = 4;
+const int TALL_TRUNK_TILE = 29;
+const int TALL_MIDDLE_TILE = 19;
+const int TALL_TOP_TILE = 9;
+// Terrain codes and their centre tiles; the edge pieces lie around the
+// centre on the ten-wide tile sheet.
+const int FROZEN_GRASS_CODE = 1;
+const int ICE_POND_CODE = 2;
+const int SNOW_PATH_CODE = 3;
+const int FROZEN_GRASS_CENTRE = 12;
+const int ICE_POND_CENTRE = 16;
+const int SNOW_PATH_CENTRE = 42;
+const int ALL_SIDES_OFFSET = -8;
+const int LAST_CELL = MAP_COLUMNS - 2;  // last column/row with a neighbour after it
+
+int centreTileOf(int code)
+{
+    switch (code) {
+    case FROZEN_GRASS_CODE: return FROZEN_GRASS_CENTRE;
+    case ICE_POND_CODE: return ICE_POND_CENTRE;
+    case SNOW_PATH_CODE: return SNOW_PATH_CENTRE;
+    default: return -1;
+    }
+}
+
+// One 32 x 32 tile, its MAGENTA pixels left out. A number outside the tile
+// set (a map code of 60 or more) has no picture and draws nothing.
+void drawTile(BITMAP* const* tiles, int number, BITMAP* destination, int x, int y)
+{
+    if (number < 0 || number >= TILE_COUNT || tiles[number] == nullptr) {
+        return;
+    }
+    masked_blit(tiles[number], destination, 0, 0, x, y, TILE_SIZE, TILE_SIZE);
+}
+
+bool onScreen(int screenX, int screenY)
+{
+    return screenX >= -TILE_SIZE && screenX < screenWidth && screenY >= -TILE_SIZE && screenY < screenHeight;
+}
+
+} // namespace
 
 void Game::drawTiles()
 {
+    for (int row = 0; row < MAP_ROWS; row++) {
+        for (int column = 0; column < MAP_COLUMNS; column++) {
+            int code = map[column][row];
+            if (code < 0) {
+                continue;
+            }
+            int screenX = column * TILE_SIZE + viewCentreX - cameraX;
+            int screenY = row * TILE_SIZE + viewCentreY - cameraY;
+            if (!onScreen(screenX, screenY)) {
+                continue;
+            }
+            int centreTile = centreTileOf(code);
+            if (centreTile >= 0) {
+                drawTile(tiles, GROUND_TILE, view, screenX, screenY);
+                drawTile(tiles, centreTile, view, screenX, screenY);
+                drawTileEdges(column, row, screenX, screenY, centreTile, code);
+            } else if (code == TALL_CODE) {
+                drawTile(tiles, GROUND_TILE, view, screenX, screenY);
+                drawTile(tiles, TALL_TRUNK_TILE, view, screenX, screenY);
+                if (row >= 1) {
+                    drawTile(tiles, TALL_MIDDLE_TILE, overlay, screenX, screenY - TILE_SIZE);
+                }
+                if (row >= 2) {
+                    drawTile(tiles, TALL_TOP_TILE, overlay, screenX, screenY - 2 * TILE_SIZE);
+                }
+            } else {
+                drawTile(tiles, code, view, screenX, screenY);
+            }
+        }
+    }
 }
 
+// The piece for a matching neighbour at (dx, dy) is the sheet tile on the
+// opposite side of the centre tile: centre - dx - 10 * dy.
 void Game::drawTileEdges(int column, int row, int screenX, int screenY, int centreTile, int code)
 {
-    (void)column; (void)row; (void)screenX; (void)screenY; (void)centreTile; (void)code;
+    bool inside = column >= 1 && column <= LAST_CELL && row >= 1 && row <= LAST_CELL;
+    if (inside && map[column - 1][row] == code && map[column + 1][row] == code && map[column][row - 1] == code
+        && map[column][row + 1] == code) {
+        drawTile(tiles, centreTile + ALL_SIDES_OFFSET, view, screenX, screenY);
+        return;
+    }
+
+    struct Neighbour {
+        int dx;
+        int dy;
+    };
+    // Lower left, below, lower right, right, left, upper left, upper right, above.
+    static const Neighbour order[] = {{-1, 1}, {0, 1}, {1, 1}, {1, 0}, {-1, 0}, {-1, -1}, {1, -1}, {0, -1}};
+    for (const Neighbour& neighbour : order) {
+        int otherColumn = column + neighbour.dx;
+        int otherRow = row + neighbour.dy;
+        if (otherColumn < 0 || otherColumn >= MAP_COLUMNS || otherRow < 0 || otherRow >= MAP_ROWS) {
+            continue;
+        }
+        if (map[otherColumn][otherRow] == code) {
+            drawTile(tiles, centreTile - neighbour.dx - 10 * neighbour.dy, view, screenX, screenY);
+        }
+    }
 }
