@@ -1,0 +1,175 @@
+// Archers shoot along a clear row or column; rams charge when the elf lines
+// up with them.
+#include <gtest/gtest.h>
+
+#include "../fixtures/world/TestWorld.h"
+
+namespace {
+
+struct ArcherCase {
+    const char* name;
+    int archerX;
+    int archerY;
+    int playerX;
+    int playerY;
+    int wallColumn;  // -1: no wall
+    int wallRow;
+    bool caught;
+};
+
+// Archer at (160, 320) is cell (4, 10).
+const ArcherCase archerCases[] = {
+    // Player below in column 4: the scan tests y = 448, 416, 384, 352.
+    {"below, clear", 160, 320, 160, 480, -1, 0, true},
+    {"below, wall in row 14", 160, 320, 160, 480, 4, 14, false},
+    {"below, wall in row 13", 160, 320, 160, 480, 4, 13, false},
+    {"below, wall in row 12", 160, 320, 160, 480, 4, 12, false},
+    {"below, wall in row 11", 160, 320, 160, 480, 4, 11, false},
+    {"below, wall behind the elf", 160, 320, 160, 480, 4, 16, true},
+    {"below, wall in another column", 160, 320, 160, 480, 5, 12, true},
+    // The scan at y = 400 reaches 336, the archer's own cell.
+    {"below at 400: the archer hides the elf", 160, 320, 160, 400, -1, 0, false},
+    {"below at 390: seen", 160, 320, 160, 390, -1, 0, true},
+    // Player above: the scan starts 40 below the elf.
+    {"above, clear", 160, 480, 160, 320, -1, 0, true},
+    {"above, wall in row 11", 160, 480, 160, 320, 4, 11, false},
+    {"above, wall in row 14", 160, 480, 160, 320, 4, 14, false},
+    {"above at 350: the row under the elf is skipped", 160, 480, 160, 350, 4, 11, true},
+    {"above at 350: row 12 is tested", 160, 480, 160, 350, 4, 12, false},
+    // Player to the right in row 10: the scan tests x = 280, 248, 216, 184.
+    {"right, clear", 160, 320, 320, 320, -1, 0, true},
+    {"right, wall in column 5", 160, 320, 320, 320, 5, 10, false},
+    {"right, wall in column 8", 160, 320, 320, 320, 8, 10, false},
+    {"right, wall behind the elf", 160, 320, 320, 320, 10, 10, true},
+    // Player to the left: x = 192, 224, 256, 288.
+    {"left, clear", 320, 320, 160, 320, -1, 0, true},
+    {"left, wall in column 5", 320, 320, 160, 320, 5, 10, false},
+    {"left, wall in column 8", 320, 320, 160, 320, 8, 10, false},
+    // Next to each other nothing lies between.
+    {"right next to it", 160, 320, 192, 320, -1, 0, true},
+    // Not lined up: no shot.
+    {"diagonal", 160, 320, 320, 480, -1, 0, false},
+};
+
+TEST(SightTest, ArcherScansBetweenItselfAndTheElf)
+{
+    for (const ArcherCase& c : archerCases) {
+        TestWorld world(20, 20);
+        if (c.wallColumn >= 0) {
+            world.wall(c.wallColumn, c.wallRow);
+        }
+        world.placePlayer(c.playerX, c.playerY);
+        Npc& archer = world.addNpcAt(c.archerX, c.archerY, ARCHER);
+        archer.sheetColumn = 1;
+        archer.sheetRow = 1;
+        archer.direction = DOWN;
+        world.game.checkSightLines();
+        EXPECT_EQ(!world.game.player.alive, c.caught) << c.name;
+        if (c.caught) {
+            EXPECT_EQ(archer.behaviour, FROZEN) << c.name;
+            EXPECT_EQ(archer.frameX, 224) << c.name;
+            EXPECT_EQ(archer.frameY, 320) << c.name;
+            EXPECT_EQ(world.game.player.direction, CAUGHT) << c.name;
+        } else {
+            EXPECT_EQ(archer.behaviour, ARCHER) << c.name;
+        }
+        // The scan asks for the elf: it never counts as a touch.
+        EXPECT_FALSE(world.game.player.touched) << c.name;
+    }
+}
+
+// Blocks and other characters, friendly or not, shelter the elf too.
+TEST(SightTest, BlocksAndCharactersShelter)
+{
+    for (int shelter = 0; shelter < 3; shelter++) {
+        TestWorld world(20, 20);
+        world.placePlayer(160, 480);
+        Npc& archer = world.addNpcAt(160, 320, ARCHER);
+        if (shelter == 0) {
+            world.addBlockAt(4, 12);
+        } else {
+            world.addNpcAt(150, 13 * 32 + 5, WALL_LEFT, shelter == 2);
+        }
+        world.game.checkSightLines();
+        EXPECT_TRUE(world.game.player.alive) << "shelter " << shelter;
+        EXPECT_EQ(archer.behaviour, ARCHER);
+    }
+}
+
+// The shot comes from the elf's own update, after its step.
+TEST(SightTest, ElfSteppingIntoTheLineIsShotOnce)
+{
+    TestWorld world(20, 20);
+    world.placePlayer(140, 480);  // column 3
+    Npc& archer = world.addNpcAt(160, 320, ARCHER);
+    archer.sheetColumn = 1;
+    archer.sheetRow = 1;
+    key[KEY_RIGHT] = 1;
+    for (int i = 0; i < 3 && world.game.player.alive; i++) {
+        world.run(1, 21);
+    }
+    EXPECT_FALSE(world.game.player.alive);
+    EXPECT_EQ(world.game.player.x, 145);  // (145 - 16) / 32 = 4
+    EXPECT_EQ(archer.behaviour, FROZEN);
+
+    // A frozen archer stays frozen in its shooting frame.
+    world.run(20, 31);
+    EXPECT_EQ(archer.behaviour, FROZEN);
+    EXPECT_EQ(archer.frameX, 224);
+    EXPECT_EQ(archer.frameY, 320);
+}
+
+TEST(SightTest, RestingRamChargesTowardTheElf)
+{
+    struct RamCase {
+        const char* name;
+        int ramX;
+        int ramY;
+        Direction before;
+        Direction after;
+    };
+    // The elf stands at (300, 300): cell (8, 9).
+    const RamCase cases[] = {
+        {"below in the column", 300, 500, NONE, UP},
+        {"above in the column", 290, 100, NONE, DOWN},
+        {"left in the row", 100, 310, NONE, RIGHT},
+        {"right in the row", 500, 290, NONE, LEFT},
+        {"not lined up", 500, 500, NONE, NONE},
+        {"already charging", 300, 500, LEFT, LEFT},
+    };
+    for (const RamCase& c : cases) {
+        TestWorld world(20, 20);
+        world.placePlayer(300, 300);
+        world.wall(8, 12);  // a wall between does not matter
+        Npc& ram = world.addNpcAt(c.ramX, c.ramY, RAM);
+        ram.direction = c.before;
+        world.game.checkSightLines();
+        EXPECT_EQ(ram.direction, c.after) << c.name;
+        EXPECT_TRUE(world.game.player.alive) << c.name;
+    }
+}
+
+// A ram charges, stops at its first refused step and rests; a hostile ram
+// that reaches the elf catches it.
+TEST(SightTest, RamChargeAndRest)
+{
+    TestWorld world(20, 20);
+    world.placePlayer(300, 300);
+    world.wall(8, 12);
+    Npc& ram = world.addNpcAt(300, 500, RAM);  // row 15, below the wall
+    world.run(1, 31);
+    EXPECT_EQ(ram.direction, UP);
+    world.run(40, 31);
+    EXPECT_EQ(ram.direction, NONE);
+    EXPECT_EQ(ram.y, 420);  // 500 - 5k, the last spot below the wall in row 12
+    EXPECT_TRUE(world.game.player.alive);
+
+    // With the wall gone it charges on at the next alignment and catches.
+    world.game.map[8][12] = 0;
+    world.run(40, 31);
+    EXPECT_FALSE(world.game.player.alive);
+    EXPECT_EQ(ram.y / 32, 10);  // stopped in the row under the elf
+    EXPECT_EQ(ram.direction, NONE);
+}
+
+} // namespace
