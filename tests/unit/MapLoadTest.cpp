@@ -1,0 +1,256 @@
+// The map file: which cells each line gives, how big the map counts, and the
+// minimap drawn from it.
+#include <allegro.h>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "LevelTestWorld.h"
+#include "game/Game.h"
+#include "support/NamedColour.h"
+
+using levelworld::LevelWorld;
+
+namespace {
+
+struct Cell {
+    int column;
+    int row;
+    int code;
+};
+
+struct MapCase {
+    const char* what;
+    std::string text;
+    std::vector<Cell> cells;  // every other cell stays -1
+    int width;
+    int height;
+};
+
+std::string repeat(const std::string& text, int times)
+{
+    std::string result;
+    for (int i = 0; i < times; i++) {
+        result += text;
+    }
+    return result;
+}
+
+class MapLoadTest : public ::testing::Test {
+protected:
+    LevelWorld world;
+    std::unique_ptr<Game> game{new Game()};
+
+    void load(const std::string& text)
+    {
+        world.write("map.txt", text);
+        game->loadMap("map.txt");
+    }
+
+    // The cells the map holds, column by column.
+    std::vector<Cell> storedCells() const
+    {
+        std::vector<Cell> cells;
+        for (int column = 0; column < MAP_COLUMNS; column++) {
+            for (int row = 0; row < MAP_ROWS; row++) {
+                if (game->map[column][row] != -1) {
+                    cells.push_back({column, row, game->map[column][row]});
+                }
+            }
+        }
+        return cells;
+    }
+};
+
+std::string describe(const std::vector<Cell>& cells)
+{
+    std::string text;
+    for (const Cell& cell : cells) {
+        text += "[" + std::to_string(cell.column) + "][" + std::to_string(cell.row) + "]=" +
+                std::to_string(cell.code) + " ";
+    }
+    return text;
+}
+
+std::vector<Cell> sortedByColumn(std::vector<Cell> cells)
+{
+    std::sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) {
+        return a.column != b.column ? a.column < b.column : a.row < b.row;
+    });
+    return cells;
+}
+
+TEST_F(MapLoadTest, LinesGiveRowsOfSpaceSeparatedCells)
+{
+    std::vector<Cell> tenThenThree;
+    for (int column = 0; column < 10; column++) {
+        tenThenThree.push_back({column, 0, column});
+    }
+    tenThenThree.push_back({0, 1, 1});
+    tenThenThree.push_back({1, 1, 2});
+    tenThenThree.push_back({2, 1, 3});
+
+    const MapCase cases[] = {
+        {"two rows of three", "1 2 3\n4 5 6\n",
+         {{0, 0, 1}, {1, 0, 2}, {2, 0, 3}, {0, 1, 4}, {1, 1, 5}, {2, 1, 6}}, 3, 2},
+        {"runs of spaces, leading and trailing spaces", " 1  2 \n", {{0, 0, 1}, {1, 0, 2}}, 2, 1},
+        {"a tab does not separate", "7\t8\n", {{0, 0, 7}}, 1, 1},
+        {"letters count as 0, digits up to the first letter", "ab 12x -3 +4 - \n",
+         {{0, 0, 0}, {1, 0, 12}, {2, 0, -3}, {3, 0, 4}, {4, 0, 0}}, 5, 1},
+        {"carriage return before line feed ends the line", "1 2 \r\n3 4\r\n",
+         {{0, 0, 1}, {1, 0, 2}, {0, 1, 3}, {1, 1, 4}}, 2, 2},
+        {"a lone carriage return is part of a cell", "5 \r 6\n", {{0, 0, 5}, {1, 0, 0}, {2, 0, 6}}, 3, 1},
+        {"last line without a line feed", "1 2\n3", {{0, 0, 1}, {1, 0, 2}, {0, 1, 3}}, 1, 2},
+        {"blank line in between is an empty row", "1\n\n2\n", {{0, 0, 1}, {0, 2, 2}}, 1, 3},
+        {"blank line at the end makes the width 0", "1 2\n\n", {{0, 0, 1}, {1, 0, 2}}, 0, 2},
+        {"width comes from the last line", "0 1 2 3 4 5 6 7 8 9\n1 2 3\n", tenThenThree, 3, 2},
+        {"empty file", "", {}, 0, 0},
+    };
+    for (const MapCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.reset(new Game());
+        load(c.text);
+        EXPECT_EQ(describe(storedCells()), describe(sortedByColumn(c.cells)));
+        EXPECT_EQ(game->mapWidth, c.width);
+        EXPECT_EQ(game->mapHeight, c.height);
+    }
+}
+
+TEST_F(MapLoadTest, LinesAreReadIn199CharacterPieces)
+{
+    // 100 cells "1" make a line of exactly 199 characters: it is one row,
+    // and its line feed alone is a second, empty row.
+    std::string exact = repeat("1 ", 99) + "1";
+    ASSERT_EQ(exact.size(), 199u);
+    load(exact + "\n7\n");
+    EXPECT_EQ(game->mapHeight, 3);
+    EXPECT_EQ(game->map[99][0], 1);
+    EXPECT_EQ(game->map[0][1], -1);
+    EXPECT_EQ(game->map[0][2], 7);
+
+    // A cell across the cut becomes two cells, on two rows.
+    game.reset(new Game());
+    std::string straddle = repeat("1 ", 99) + "23 4\n";
+    load(straddle);
+    EXPECT_EQ(game->mapHeight, 2);
+    EXPECT_EQ(game->map[99][0], 2);
+    EXPECT_EQ(game->map[0][1], 3);
+    EXPECT_EQ(game->map[1][1], 4);
+    EXPECT_EQ(game->mapWidth, 2);
+
+    // A carriage return and line feed count as one line end, also where the
+    // cut falls: 198 characters and the line end still make one row.
+    game.reset(new Game());
+    load(repeat("1 ", 98) + "12\r\n5\n");
+    EXPECT_EQ(game->mapHeight, 2);
+    EXPECT_EQ(game->map[98][0], 12);
+    EXPECT_EQ(game->map[0][1], 5);
+}
+
+TEST_F(MapLoadTest, RowsPastTheHundredthAreNotRead)
+{
+    std::string text;
+    for (int row = 0; row < 130; row++) {
+        text += row < 99 ? "1 2 3 4\n" : row == 99 ? "5 6\n" : "7 8 9\n";
+    }
+    load(text);
+    EXPECT_EQ(game->mapHeight, 100);
+    EXPECT_EQ(game->mapWidth, 2);  // from row 99, the last row the map holds
+    EXPECT_EQ(game->map[0][99], 5);
+    EXPECT_EQ(game->map[2][99], -1);
+}
+
+TEST_F(MapLoadTest, ALoadCountsAfresh)
+{
+    load("1 2 3\n4 5 6\n7 8 9\n");
+    load("1\n");
+    EXPECT_EQ(game->mapWidth, 1);
+    EXPECT_EQ(game->mapHeight, 1);
+    load("");
+    EXPECT_EQ(game->mapWidth, 0);
+    EXPECT_EQ(game->mapHeight, 0);
+}
+
+TEST_F(MapLoadTest, MissingMapEndsTheGameNamingIt)
+{
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            game->loadMap("no-such-map.txt");
+        },
+        ::testing::ExitedWithCode(1), "Failed to open map:  no-such-map.txt");
+}
+
+int expectedMinimapColour(int code)
+{
+    switch (code) {
+    case 1:
+        return DARK_GREEN;
+    case 2:
+        return BLUE;
+    case 3:
+        return WHITE;
+    case 4:
+        return BROWN;
+    default:
+        return GREEN;
+    }
+}
+
+TEST_F(MapLoadTest, MinimapStretchesEachCellToItsColouredBlock)
+{
+    // 40 x 20 cells over the 80 x 80 minimap: 2 x 4 pixels a cell.
+    const int codes[] = {-1, 0, 1, 2, 3, 4, 7};
+    auto codeAt = [&](int column, int row) { return codes[(column + 3 * row) % 7]; };
+    std::string text;
+    for (int row = 0; row < 20; row++) {
+        for (int column = 0; column < 40; column++) {
+            text += std::to_string(codeAt(column, row)) + (column < 39 ? " " : "\n");
+        }
+    }
+    load(text);
+    ASSERT_EQ(game->mapWidth, 40);
+    ASSERT_EQ(game->mapHeight, 20);
+    ASSERT_NE(game->minimap, nullptr);
+    ASSERT_EQ(game->minimap->w, 80);
+    ASSERT_EQ(game->minimap->h, 80);
+    int wrong = 0;
+    for (int y = 0; y < 80; y++) {
+        for (int x = 0; x < 80; x++) {
+            if (getpixel(game->minimap, x, y) != expectedMinimapColour(codeAt(x / 2, y / 4))) {
+                wrong++;
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "minimap pixels not the colour of their cell";
+}
+
+TEST_F(MapLoadTest, MinimapShowsOnlyTheColumnsOfTheMapWidth)
+{
+    // The first row has 4 cells, the last one only 2: the minimap spans 2
+    // columns, each 40 pixels wide, and the third column is not shown.
+    load("1 1 2 2\n3 3\n");
+    EXPECT_EQ(getpixel(game->minimap, 79, 0), DARK_GREEN);
+    EXPECT_EQ(getpixel(game->minimap, 0, 79), WHITE);
+}
+
+TEST_F(MapLoadTest, EmptyMapLeavesTheMinimapBlack)
+{
+    for (const char* text : {"", "\n\n", "1 2\n\n"}) {
+        SCOPED_TRACE(text);
+        load(text);
+        ASSERT_NE(game->minimap, nullptr);
+        ASSERT_EQ(game->minimap->w, 80);
+        int lit = 0;
+        for (int y = 0; y < 80; y++) {
+            for (int x = 0; x < 80; x++) {
+                lit += getpixel(game->minimap, x, y) != 0;
+            }
+        }
+        EXPECT_EQ(lit, 0);
+    }
+}
+
+} // namespace
