@@ -1,0 +1,177 @@
+// The first level of Holly Hollow: a snowy village with a frozen pond, a
+// meadow of bouncing imps and rams, and the Wild Wood behind the hedge with
+// its archers and the hunters' yard. make-level turns this into the level
+// file and the map file the game reads.
+#pragma once
+
+namespace level1 {
+
+// The map, one character per cell (64 columns, 48 rows); LEGEND below gives
+// each character's tile code.
+const char* const ART[] = {
+    "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",  // 0
+    "T........................................h.....................T",  // 1
+    "T........................................h.....................T",  // 2
+    "T.......T.......T.........T..............h..................s..T",  // 3
+    "T..RRRCR..RCRRR.....RRRCR.....T..RRRCR...h...................G.T",  // 4
+    "T..RRRRR..RRRRR.....RRRRR........RRRRR.T.h.........T...........T",  // 5
+    "T..WLDLWw.WLDLWb....WLDLW.s......WLDLW...h..T..................T",  // 6
+    "T...======================......|..=..|..h.....................T",  // 7
+    "T,,..............==................=.s...h..............T......T",  // 8
+    "T,,......fffffff.==.........T..T...=.....h.....T...............T",  // 9
+    "T,,......f,,,,,,.==fff.............=..T..h.....................T",  // 10
+    "T,,RRRCR.f,,,,,,.==....RCRRR.......=.....h........o............T",  // 11
+    "T,,RRRRR.f,,,,,T.==.T..RRRRR.T...~~~~~...h.................T...T",  // 12
+    "T,,WLDLWT........==....WLDLW...~~~~~~~~~.h...........T.........T",  // 13
+    "T,,..=.......==========..=.....~~~~~~~~~.h...T.................T",  // 14
+    "T,,..=....MM.===GXG=nn=..=....~~~~~~~~~~.h.......T.....o.......T",  // 15
+    "T,,..=.......==========..=....~~~~~~~~~~.h.....................T",  // 16
+    "T....=..P...P==========P.=.P|.~~~~~~~~~~.h.o..............T....T",  // 17
+    "T.=============================~~~~~~~~~.h.....................T",  // 18
+    "T.=============================~~~~o~~~~.h.....................T",  // 19
+    "T.......P...P==========P...P|.~~~~~~~~~~..============..o......T",  // 20
+    "T.........M..=O========.......~~~~~~~~~~.h.....................T",  // 21
+    "T..RRRCR.....==========RCRRR..~~~~~~~~~~.h.....................T",  // 22
+    "T..RRRRR...............RRRRR..~~~~~~~~~~.h.....o............T..T",  // 23
+    "T.TWLDLW...............WLDLW..~~~~~~~~~~.h..........T..........T",  // 24
+    "T....=.............T.....=.....~~~~~~~~~.h..T..................T",  // 25
+    "T....=.....T.............=.....~~~~~~~~~.h...............T.....T",  // 26
+    "T....=...................=.......~~~~~...h......T......T.......T",  // 27
+    "T...=======================..............h.....................T",  // 28
+    "T................==......................h.....................T",  // 29
+    "Thhhhhhhhhhhhhhhh==hhhhhhhhhhhhhhhhhhhhhhh............T........T",  // 30
+    "T,,,,,,,,,,,,,,,,,,,,,,,,,,,=,,,,,,,,,,,,h....T................T",  // 31
+    "T,,,,,,,,,,,,,,,,,,,,,,,,,,,=,,,,,,,,,,,,h.................T...T",  // 32
+    "T,,,,,,,,,,,,,,,,======================,,h.....................T",  // 33
+    "T,,fffffffffffff,,,,,,,,,,,,=,,,,,,,,,,,,h.....................T",  // 34
+    "T,,f...........f,,,,,,,,,,,,=,,,,,,,,,T,,h......ffffffffffffff.T",  // 35
+    "T,,f...........f,,,,,,o,,,,,=,,,,,,,,,,,,h......f,,,,,,,,,,,,f.T",  // 36
+    "T,,f...........f,,,,,,,,,,,,=,,,,T,,,,,,,h......f,,,,,,,,,,,,f.T",  // 37
+    "T,,f...........f,,,,T,,,,,,,=,,,,,,,,,,,,h......f,,,,,,,,,,,,f.T",  // 38
+    "T,,f............,,,,,,,,,,,,=,,,,,,,,,,,,h......f,,,,,,,,,G,,f.T",  // 39
+    "T,,f...........f,,,,,,,,,,,,=,,T,,,S,,,,,h......f,,,,,,,,G,,,..T",  // 40
+    "T,,f...........f,,,,,,,,,,,,=,,,,,,,,,,,,h......f,,,,,,,,,G,,f.T",  // 41
+    "T,,f...........f,,,,,,,,T,,,=,,,,,,,,,,,,h......f,,,,,,,,,,,,f.T",  // 42
+    "T,,f...........f,,,,,,,,,,,,=,,,,,,,T,,,,h......f,,,,,,,,,,,,f.T",  // 43
+    "T,,fffffffffffff,,,,,,,,,,,,=,,,,,,,,,,,,h......f,,,,,,,,,,,,f.T",  // 44
+    "T,,,,,,,,,,,,,,,,,,,,,,,,,,,=,,,,,,,,,,,,h......ffffffffffffff.T",  // 45
+    "T,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,h........o.....o......T",  // 46
+    "TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT",  // 47
+};
+
+struct LegendEntry {
+    char symbol;
+    int code;
+};
+
+const LegendEntry LEGEND[] = {
+    {'.', 0},   // snow ground
+    {',', 1},   // frozen grass
+    {'~', 2},   // ice pond
+    {'=', 3},   // packed-snow path
+    {'T', 4},   // tall fir tree (walk behind it: the two cells above stay free)
+    {'f', 10},  // wooden fence
+    {'#', 14},  // stone wall
+    {'W', 18},  // log-cabin wall
+    {'L', 20},  // cabin wall with a lit window
+    {'D', 24},  // cabin door
+    {'R', 28},  // snowy roof
+    {'P', 30},  // lamp post
+    {'G', 35},  // pile of presents
+    {'S', 36},  // snowman
+    {'o', 37},  // snowy rock
+    {'X', 38},  // small decorated Christmas tree
+    {'s', 39},  // sled
+    {'O', 40},  // stone well
+    {'|', 48},  // candy-cane post
+    {'b', 49},  // barrel
+    {'n', 54},  // bench
+    {'C', 55},  // roof with chimney
+    {'h', 56},  // snowy hedge
+    {'w', 57},  // woodpile
+    {'M', 58},  // market stall
+    {'g', 59},  // closed gate
+};
+
+// The player starts at (576, 576): this cell.
+const int START_COLUMN = 17;
+const int START_ROW = 18;
+
+// Blocks, by the cell they rest on.
+struct BlockSpec {
+    int column;
+    int row;
+    int tile;       // 44 crate, 45 red gift, 46 green gift, 47 ice
+    int moveDelay;  // ms per 4-pixel step
+    bool slides;
+};
+
+const BlockSpec BLOCKS[] = {
+    {41, 20, 47, 20, true},   // plugs the gap in the hedge; pushed east it slides to the archer
+    {37, 14, 47, 20, true},   // skating blocks on the pond
+    {33, 22, 47, 20, true},
+    {62, 34, 44, 25, false},  // the crate to push ahead down the archer's corridor
+    {15, 39, 44, 25, false},  // sits in the way into the ram field
+    {15, 16, 45, 25, false},  // gifts under the village tree
+    {19, 16, 46, 25, false},
+    {9, 7, 44, 25, false},    // by the woodpile
+};
+
+// Characters, by the cell they stand on; the level file gives an Npc's
+// column one more than its cell's, since its x is its frame's right edge.
+struct NpcSpec {
+    const char* keyword;
+    int column;
+    int row;
+    int talk;       // 1 friendly (can talk), 0 hostile
+    int moveDelay;  // ms per 5-pixel step
+    int animDelay;  // ms per frame
+    const char* message;  // one word: words joined by '_', shown in the message box
+};
+
+const NpcSpec NPCS[] = {
+    // The village: friendly folk with advice.
+    {"RANDOM", 20, 18, 1, 45, 200,
+     "Welcome_to_Holly_Hollow!_Walk_with_the_arrow_keys;_talk_and_push_with_Space."},
+    {"RANDOM", 12, 8, 1, 50, 220,
+     "Psst!_You_can_walk_behind_the_tall_firs._Their_trunks_stop_arrows,_too."},
+    {"WALL_LEFT", 29, 17, 1, 40, 250,
+     "East_lies_the_frozen_pond._The_ice_is_thick:_skate_across_it!"},
+    {"WALL_RIGHT", 29, 20, 1, 40, 250,
+     "Beyond_the_hedge,_archers_watch_their_row_and_column._Keep_something_between!"},
+    // The pond.
+    {"FROZEN", 33, 16, 1, 40, 200,
+     "Brrr..._That_ice_block_in_the_hedge?_Push_it_east:_it_slides_till_it_hits."},
+    {"BOUNCE_HORIZONTAL", 31, 24, 1, 35, 150,
+     "Wheee!_I_could_skate_on_this_pond_all_winter_long!"},
+    // The meadow gateway and the ram field.
+    {"WALL_LEFT", 16, 31, 1, 40, 250,
+     "Imps_patrol_the_lanes_below._Wait_till_they_pass,_then_cross!"},
+    {"WALL_RIGHT", 19, 31, 1, 40, 250,
+     "Never_line_up_with_a_ram:_it_charges_straight_at_you!"},
+    {"RANDOM", 9, 42, 1, 55, 230,
+     "Shh,_the_rams_are_resting._Keep_out_of_their_rows_and_columns."},
+    // The Wild Wood.
+    {"WALL_RIGHT", 43, 22, 1, 40, 250,
+     "An_archer_guards_the_east_path._Push_the_crate_ahead_of_you_as_a_shield."},
+    {"WALL_LEFT", 58, 4, 1, 40, 250,
+     "You_slipped_past_the_archers!_The_hunters_hoard_presents_to_the_south-east."},
+    // Hostile: imps bouncing along the meadow lanes and wandering the grass.
+    {"BOUNCE_HORIZONTAL", 22, 33, 0, 40, 180, "Hey!"},
+    {"BOUNCE_VERTICAL", 28, 40, 0, 40, 180, "Hey!"},
+    {"RANDOM", 35, 44, 0, 45, 200, "Gotcha!"},
+    {"RANDOM", 24, 45, 0, 45, 200, "Gotcha!"},
+    // Hostile: rams in their field and one in the wood.
+    {"RAM", 6, 37, 0, 30, 200, "Baa!"},
+    {"RAM", 12, 41, 0, 30, 200, "Baa!"},
+    {"RAM", 52, 3, 0, 30, 200, "Baa!"},
+    // Hostile: archers with their lines of sight.
+    {"ARCHER", 55, 20, 0, 50, 250, "Spotted!"},
+    {"ARCHER", 45, 8, 0, 50, 250, "Spotted!"},
+    {"ARCHER", 62, 46, 0, 50, 250, "Spotted!"},
+    // Hostile: the hunters in their yard.
+    {"HUNT", 52, 38, 0, 50, 180, "Caught_you!"},
+    {"HUNT", 54, 42, 0, 55, 180, "Caught_you!"},
+};
+
+}  // namespace level1
