@@ -1,0 +1,274 @@
+// One frame of the game: the layers of the world, the panel with the minimap
+// and the copy to the screen.
+#include <allegro.h>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#include "../fixtures/render/FixtureTiles.h"
+#include "app/Globals.h"
+#include "game/Game.h"
+#include "support/NamedColour.h"
+#include "world/Block.h"
+#include "world/Npc.h"
+
+using fixture::solidBitmap;
+
+namespace {
+
+const int PANEL_COLOUR = colourValue(120, 80, 40);
+const int MINIMAP_COLOUR = colourValue(0, 100, 0);
+const int BLOCK_COLOUR = colourValue(10, 200, 220);
+const int PLAYER_COLOUR = colourValue(0, 180, 0);
+
+class Frame : public ::testing::Test {
+protected:
+    std::unique_ptr<Game> game;
+    BITMAP* savedScreen = nullptr;
+    BITMAP* fakeScreen = nullptr;
+    std::vector<Npc*> npcRecords;
+    std::vector<Block*> blockRecords;
+    std::vector<ListNode*> nodes;
+
+    void SetUp() override
+    {
+        screenWidth = 640;
+        screenHeight = 480;
+        msClock = 0;
+        game.reset(new Game());
+        fixture::makeTiles(*game);
+        game->backBuffer = create_bitmap(640, 480);
+        clear_bitmap(game->backBuffer);
+        game->view = create_sub_bitmap(game->backBuffer, 0, 0, 640, 400);
+        game->overlay = create_bitmap(640, 400);
+        game->panelImage = solidBitmap(640, 85, PANEL_COLOUR);
+        game->minimap = solidBitmap(80, 80, MINIMAP_COLOUR);
+        game->player.sprite = solidBitmap(256, 640, PLAYER_COLOUR);
+        // World and screen coincide.
+        game->viewCentreX = 320;
+        game->viewCentreY = 240;
+        game->cameraX = 320;
+        game->cameraY = 240;
+        game->player.x = -100;  // out of sight unless a test places it
+        game->player.y = -100;
+        savedScreen = screen;
+        fakeScreen = create_bitmap(640, 480);
+        clear_bitmap(fakeScreen);
+        screen = fakeScreen;
+    }
+
+    void TearDown() override
+    {
+        screen = savedScreen;
+        destroy_bitmap(fakeScreen);
+        game->messageBox.release();
+        fixture::releaseTiles(*game);
+        destroy_bitmap(game->view);
+        destroy_bitmap(game->backBuffer);
+        destroy_bitmap(game->overlay);
+        destroy_bitmap(game->panelImage);
+        destroy_bitmap(game->minimap);
+        destroy_bitmap(game->player.sprite);
+        for (Npc* npc : npcRecords) {
+            destroy_bitmap(npc->sprite);
+            delete npc;
+        }
+        for (Block* block : blockRecords) {
+            destroy_bitmap(block->image);
+            delete block;
+        }
+        for (ListNode* node : nodes) {
+            delete node;
+        }
+    }
+
+    static void append(ListNode*& list, ListNode* node)
+    {
+        ListNode** end = &list;
+        while (*end != nullptr) {
+            end = &(*end)->link;
+        }
+        *end = node;
+    }
+
+    ListNode* node(void* data)
+    {
+        nodes.push_back(new ListNode{0, nullptr, data, nullptr});
+        return nodes.back();
+    }
+
+    // An Npc of one solid colour whose frame's bottom-right corner is (x, y).
+    Npc* addNpc(int x, int y, int colour)
+    {
+        Npc* npc = new Npc();
+        npc->x = x;
+        npc->y = y;
+        npc->sprite = solidBitmap(256, 640, colour);
+        npcRecords.push_back(npc);
+        append(game->npcs, node(npc));
+        return npc;
+    }
+
+    Block* addBlock(int x, int y, int colour)
+    {
+        Block* block = new Block();
+        block->x = x;
+        block->y = y;
+        block->image = solidBitmap(32, 32, colour);
+        blockRecords.push_back(block);
+        append(game->blocks, node(block));
+        return block;
+    }
+
+    void placePlayer(int x, int y)
+    {
+        game->player.x = x;
+        game->player.y = y;
+    }
+
+    int shown(int x, int y) { return getpixel(screen, x, y); }
+};
+
+TEST_F(Frame, CharactersAreDrawnByDepthWithThePlayerOverAnEqualNpc)
+{
+    // Everyone stands in the same column; each case names the colour seen at
+    // a few rows. Frames span the 64 rows above their y.
+    const int npcA = colourValue(200, 0, 0);
+    const int npcB = colourValue(0, 0, 200);
+    struct Case {
+        const char* name;
+        int playerY;
+        std::vector<int> npcYs;  // list order, sorted by y as the Npc pass leaves it
+        std::vector<std::pair<int, int>> rowColour;
+    };
+    const std::vector<Case> cases = {
+        {"no npcs", 200, {}, {{150, PLAYER_COLOUR}}},
+        {"equal y: npc first, player over it", 200, {200}, {{150, PLAYER_COLOUR}}},
+        {"player one row higher", 199, {200}, {{150, npcA}}},
+        {"player one row lower", 201, {200}, {{150, PLAYER_COLOUR}}},
+        {"first npc already lower", 200, {210, 230}, {{160, npcA}, {199, npcB}}},
+        {"player between two npcs", 200, {190, 210},
+         {{140, PLAYER_COLOUR}, {150, npcB}, {199, npcB}, {130, npcA}}},
+        {"all npcs above or level", 200, {150, 200}, {{140, PLAYER_COLOUR}, {190, PLAYER_COLOUR}, {100, npcA}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        npcRecords.clear();
+        blockRecords.clear();
+        nodes.clear();
+        SetUp();
+        placePlayer(332, c.playerY);
+        for (size_t i = 0; i < c.npcYs.size(); i++) {
+            addNpc(332, c.npcYs[i], i == 0 ? npcA : npcB);
+        }
+        game->drawFrame();
+        for (auto [row, colour] : c.rowColour) {
+            EXPECT_EQ(shown(310, row), colour) << "row " << row;
+        }
+    }
+}
+
+TEST_F(Frame, LayersStackFromGroundToMessageBox)
+{
+    // Ground: a lone prop tile at cell (2, 2); a tall tree at cell (10, 6)
+    // with its boughs at (320, 160) and top at (320, 128) on the overlay.
+    game->map[2][2] = 37;
+    game->map[10][6] = 4;
+    // A second tree whose upper parts fall where the message box opens.
+    game->map[5][12] = 4;
+    // A block under the player, another one alone.
+    addBlock(100, 100, BLOCK_COLOUR);
+    Block* lone = addBlock(400, 100, BLOCK_COLOUR);
+    rectfill(lone->image, 0, 0, 7, 7, MAGENTA);
+    placePlayer(132, 164);
+    // An Npc standing in the tree's two upper cells.
+    const int npcColour = colourValue(200, 0, 0);
+    Npc* inTree = addNpc(352, 191, npcColour);
+    rectfill(inTree->sprite, 0, 0, 7, 7, MAGENTA);
+    // An Npc down where the message box opens.
+    addNpc(600, 390, npcColour);
+    game->messageBox.createDefault();
+
+    game->drawFrame();
+
+    EXPECT_TRUE(fixture::showsMarker(screen, 64, 64, 37));
+    EXPECT_EQ(shown(64, 64), 0) << "the view is cleared around the tiles";
+    EXPECT_EQ(shown(110, 110), PLAYER_COLOUR) << "blocks lie under characters";
+    EXPECT_EQ(shown(410, 110), BLOCK_COLOUR);
+    EXPECT_EQ(getpixel(game->backBuffer, 401, 101), 0) << "a block's MAGENTA is left out";
+    // The tree's upper parts cover the Npc where they are opaque.
+    EXPECT_TRUE(fixture::showsMarker(screen, 320, 160, 19));
+    EXPECT_TRUE(fixture::showsMarker(screen, 320, 128, 9));
+    EXPECT_EQ(shown(320 + fixture::LAYER_X, 128 + fixture::LAYER_Y), fixture::tileColour(9));
+    EXPECT_EQ(shown(340, 140), npcColour) << "the overlay's MAGENTA is left out";
+    EXPECT_EQ(getpixel(game->backBuffer, 321, 128), 0) << "a sprite's MAGENTA is left out";
+    // The message box covers the Npc in view rows 300..399.
+    EXPECT_EQ(shown(590, 350), CORNFLOWER_BLUE);
+    EXPECT_EQ(shown(590, 300), WHITE);
+    EXPECT_EQ(shown(160 + fixture::LAYER_X, 320 + fixture::LAYER_Y), CORNFLOWER_BLUE) << "the box covers the overlay";
+}
+
+TEST_F(Frame, PanelAndMinimapFillTheRowsBelowTheView)
+{
+    game->drawFrame();
+    EXPECT_EQ(shown(500, 405), MINIMAP_COLOUR);
+    EXPECT_EQ(shown(579, 479), MINIMAP_COLOUR);
+    EXPECT_EQ(shown(499, 405), PANEL_COLOUR);
+    EXPECT_EQ(shown(580, 405), PANEL_COLOUR);
+    EXPECT_EQ(shown(500, 404), PANEL_COLOUR);
+    EXPECT_EQ(shown(0, 400), PANEL_COLOUR);
+    EXPECT_EQ(shown(639, 479), PANEL_COLOUR);
+    EXPECT_EQ(shown(320, 399), 0);
+    // The minimap is written into the panel picture itself.
+    EXPECT_EQ(getpixel(game->panelImage, 500, 5), MINIMAP_COLOUR);
+}
+
+TEST_F(Frame, EachFrameStartsFromAnEmptyViewAndOverlay)
+{
+    game->map[10][6] = 4;
+    Block* block = addBlock(100, 100, BLOCK_COLOUR);
+    game->drawFrame();
+    block->x = 200;
+    game->map[10][6] = -1;
+    game->drawFrame();
+    EXPECT_EQ(shown(110, 110), 0);
+    EXPECT_EQ(shown(210, 110), BLOCK_COLOUR);
+    EXPECT_FALSE(fixture::showsMarker(screen, 320, 128, 9));
+    EXPECT_EQ(getpixel(game->overlay, 330, 140), MAGENTA);
+}
+
+TEST_F(Frame, ThePlayerIsDrawnWithTheFrameItsAnimationChoseThisFrame)
+{
+    // A sheet whose 32 x 64 frames each have their own colour, and a start
+    // frame the elf never uses, so the step is seen to have run.
+    auto frameColour = [](int frameX, int frameY) { return colourValue(0, 10 + frameX / 32 * 25, 10 + frameY / 64 * 20); };
+    for (int x = 0; x < 256; x += 32) {
+        for (int y = 0; y < 640; y += 64) {
+            rectfill(game->player.sprite, x, y, x + 31, y + 63, frameColour(x, y));
+        }
+    }
+    game->player.frameX = 224;
+    game->player.frameY = 576;
+    game->player.direction = NONE;
+    msClock = 100000;
+    placePlayer(332, 200);
+    game->drawFrame();
+    EXPECT_FALSE(game->player.frameX == 224 && game->player.frameY == 576) << "the animation step ran";
+    EXPECT_EQ(shown(310, 150), frameColour(game->player.frameX, game->player.frameY));
+}
+
+TEST_F(Frame, MessageBoxIsDrawnOnlyWhileItExists)
+{
+    placePlayer(332, 380);
+    game->drawFrame();
+    EXPECT_EQ(shown(310, 350), PLAYER_COLOUR);
+    game->messageBox.create(300, 320, 40, 40);
+    game->drawFrame();
+    EXPECT_EQ(shown(310, 350), CORNFLOWER_BLUE);
+    game->messageBox.release();
+    game->drawFrame();
+    EXPECT_EQ(shown(310, 350), PLAYER_COLOUR);
+}
+
+} // namespace
