@@ -1,0 +1,547 @@
+// The level file: header, map, blocks and characters as the loader builds
+// them, files that are cut short or malformed, missing pictures, and what a
+// new load replaces.
+#include <allegro.h>
+#include <gtest/gtest.h>
+#include <malloc.h>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "LevelTestWorld.h"
+#include "app/Globals.h"
+#include "game/Game.h"
+#include "world/Block.h"
+#include "world/Npc.h"
+
+using levelworld::header;
+using levelworld::LevelWorld;
+using levelworld::tileColour;
+
+namespace {
+
+std::vector<Npc*> npcsOf(const Game& game)
+{
+    std::vector<Npc*> npcs;
+    for (ListNode* node = game.npcs; node != nullptr; node = node->link) {
+        npcs.push_back(static_cast<Npc*>(node->data));
+    }
+    return npcs;
+}
+
+std::vector<Block*> blocksOf(const Game& game)
+{
+    std::vector<Block*> blocks;
+    for (ListNode* node = game.blocks; node != nullptr; node = node->link) {
+        blocks.push_back(static_cast<Block*>(node->data));
+    }
+    return blocks;
+}
+
+// True when every pixel of the picture has the given colour.
+bool allPixels(BITMAP* picture, int colour)
+{
+    for (int y = 0; y < picture->h; y++) {
+        for (int x = 0; x < picture->w; x++) {
+            if (getpixel(picture, x, y) != colour) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::string npcLine(const std::string& keyword, int talk = 0, const std::string& message = "Hi")
+{
+    return keyword + " 2 3 " + std::to_string(talk) + " 40 150 " + message + "\n";
+}
+
+class LevelLoadTest : public ::testing::Test {
+protected:
+    LevelWorld world;
+    std::unique_ptr<Game> game{new Game()};
+
+    void SetUp() override
+    {
+        screenWidth = 640;
+        screenHeight = 480;
+        msClock = 0;
+        world.write("map.txt", "1 2 3\n4 0 0\n");
+    }
+
+    void TearDown() override
+    {
+        game.reset();
+        msClock = 0;
+    }
+
+    void load(const std::string& text)
+    {
+        world.writeLevel(*game, text);
+        game->loadLevel();
+    }
+};
+
+TEST_F(LevelLoadTest, ReadsHeaderMapBlocksAndCharacters)
+{
+    load("Start 1 2 Holly 3\n4\n\tSleigh 5 6\n\nBells -7 +8\n"
+         "map.txt\n"
+         "2\n"
+         "3 5 45 60 true\n"
+         "10 0 47 20 false\n"
+         "2\n"
+         "HUNT 4 6 1 40 150 Merry_Christmas!\n"
+         "ARCHER 7 8 0 30 100 Watch_out\n");
+
+    EXPECT_EQ(game->viewCentreX, 320);
+    EXPECT_EQ(game->viewCentreY, 240);
+    EXPECT_EQ(game->cameraX, 320);
+    EXPECT_EQ(game->cameraY, 240);
+    ASSERT_NE(game->player.sprite, nullptr);
+    ASSERT_NE(game->panelImage, nullptr);
+    EXPECT_EQ(game->levelFile, nullptr);  // closed after the last record
+
+    const char* names[] = {"Start", "Holly", "Sleigh", "Bells"};
+    const int values[][2] = {{1, 2}, {3, 4}, {5, 6}, {-7, 8}};
+    for (int i = 0; i < LEVEL_ENTRY_COUNT; i++) {
+        EXPECT_STREQ(game->levelEntries[i].name, names[i]);
+        EXPECT_EQ(game->levelEntries[i].firstValue, values[i][0]);
+        EXPECT_EQ(game->levelEntries[i].secondValue, values[i][1]);
+    }
+
+    EXPECT_EQ(game->map[2][0], 3);
+    EXPECT_EQ(game->map[0][1], 4);
+    EXPECT_EQ(game->map[3][0], -1);
+    EXPECT_EQ(game->mapWidth, 3);
+    EXPECT_EQ(game->mapHeight, 2);
+    ASSERT_NE(game->minimap, nullptr);
+
+    std::vector<Block*> blocks = blocksOf(*game);
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_EQ(blocks[0]->x, 96);
+    EXPECT_EQ(blocks[0]->y, 160);
+    EXPECT_EQ(blocks[0]->moveDelay, 60);
+    EXPECT_TRUE(blocks[0]->slides);
+    EXPECT_TRUE(allPixels(blocks[0]->image, tileColour(45)));
+    EXPECT_EQ(blocks[1]->x, 320);
+    EXPECT_FALSE(blocks[1]->slides);
+    EXPECT_TRUE(allPixels(blocks[1]->image, tileColour(47)));
+    EXPECT_NE(blocks[0]->image, game->tiles[45]);  // each block has its own copy
+
+    std::vector<Npc*> npcs = npcsOf(*game);
+    ASSERT_EQ(npcs.size(), 2u);
+    EXPECT_EQ(npcs[0]->behaviour, HUNT);
+    EXPECT_EQ(npcs[0]->x, 128);
+    EXPECT_EQ(npcs[0]->y, 192);
+    EXPECT_TRUE(npcs[0]->canTalk);
+    EXPECT_EQ(npcs[0]->moveDelay, 40);
+    EXPECT_EQ(npcs[0]->animDelay, 150);
+    ASSERT_NE(npcs[0]->messages, nullptr);
+    EXPECT_STREQ(npcs[0]->messages[0], "Merry_Christmas!");
+    EXPECT_EQ(npcs[0]->messages[1], nullptr);
+    EXPECT_EQ(npcs[1]->behaviour, ARCHER);
+    EXPECT_STREQ(npcs[1]->messages[0], "Watch_out");
+    // Every character has its own sprite sheet.
+    ASSERT_NE(npcs[0]->sprite, nullptr);
+    ASSERT_NE(npcs[1]->sprite, nullptr);
+    EXPECT_NE(npcs[0]->sprite, npcs[1]->sprite);
+    EXPECT_NE(npcs[0]->sprite, game->player.sprite);
+
+    for (ListNode* node = game->npcs; node != nullptr; node = node->link) {
+        EXPECT_EQ(node->iKey, 0);
+        EXPECT_STREQ(node->cKey, "");
+    }
+}
+
+TEST_F(LevelLoadTest, HeaderTokensMayStandOnAnyLines)
+{
+    const std::string layouts[] = {
+        "A 1 2 B 3 4 C 5 6 D 7 8 map.txt 0 0",
+        "A\n1\n2\nB\n3\n4\nC\n5\n6\nD\n7\n8\nmap.txt\n0\n0\n",
+        "\n\n  A \t 1\r\n2 B 3\n\n4 C 5 6\n D 7\n\t8 map.txt\n0\n\n0",
+    };
+    for (const std::string& text : layouts) {
+        SCOPED_TRACE(text);
+        load(text);
+        EXPECT_STREQ(game->levelEntries[3].name, "D");
+        EXPECT_EQ(game->levelEntries[3].secondValue, 8);
+        EXPECT_EQ(game->levelEntries[2].firstValue, 5);
+        EXPECT_EQ(game->mapWidth, 3);
+    }
+}
+
+TEST_F(LevelLoadTest, KeywordsSetBehaviourSheetAndFacingExactly)
+{
+    struct KeywordCase {
+        const char* keyword;
+        Behaviour behaviour;
+        int sheetColumn;
+        int sheetRow;
+        Direction direction;
+    };
+    const KeywordCase cases[] = {
+        {"HUNT", HUNT, 1, 0, NONE},
+        {"RANDOM", RANDOM, 1, 0, NONE},
+        {"TEMP", TEMP, 1, 0, NONE},
+        {"FROZEN", FROZEN, 1, 0, NONE},
+        {"BOUNCE_HORIZONTAL", BOUNCE_HORIZONTAL, 1, 0, NONE},
+        {"BOUNCE_VERTICAL", BOUNCE_VERTICAL, 1, 0, NONE},
+        {"WALL_LEFT", WALL_LEFT, 1, 0, NONE},
+        {"WALL_RIGHT", WALL_RIGHT, 1, 0, NONE},
+        {"ARCHER", ARCHER, 1, 1, DOWN},
+        {"RAM", RAM, 0, 1, NONE},
+        // Not keywords: the character keeps its construction values.
+        {"hunt", RANDOM, 0, 0, NONE},
+        {"Archer", RANDOM, 0, 0, NONE},
+        {"HUNTER", RANDOM, 0, 0, NONE},
+        {"RA", RANDOM, 0, 0, NONE},
+        {"SNOWMAN", RANDOM, 0, 0, NONE},
+    };
+    std::string text = header() + "0\n" + std::to_string(std::size(cases)) + "\n";
+    for (const KeywordCase& c : cases) {
+        text += npcLine(c.keyword);
+    }
+    load(text);
+    std::vector<Npc*> npcs = npcsOf(*game);
+    ASSERT_EQ(npcs.size(), std::size(cases));
+    for (size_t i = 0; i < npcs.size(); i++) {
+        SCOPED_TRACE(cases[i].keyword);
+        EXPECT_EQ(npcs[i]->behaviour, cases[i].behaviour);
+        EXPECT_EQ(npcs[i]->sheetColumn, cases[i].sheetColumn);
+        EXPECT_EQ(npcs[i]->sheetRow, cases[i].sheetRow);
+        EXPECT_EQ(npcs[i]->direction, cases[i].direction);
+        EXPECT_EQ(npcs[i]->savedBehaviour, RANDOM);
+        EXPECT_EQ(npcs[i]->x, 64);  // the rest of the record is read all the same
+        EXPECT_EQ(npcs[i]->animDelay, 150);
+    }
+}
+
+TEST_F(LevelLoadTest, RamTakesOneDownwardAnimationStepThenRests)
+{
+    msClock = 5000;
+    load(header() + "0\n2\n" + npcLine("RAM") + npcLine("WALL_LEFT"));
+    std::vector<Npc*> npcs = npcsOf(*game);
+    ASSERT_EQ(npcs.size(), 2u);
+    const Npc& ram = *npcs[0];
+    EXPECT_EQ(ram.direction, NONE);
+    EXPECT_EQ(ram.lastAnimTime, 5000);  // the step ran, with its delay still 0
+    EXPECT_EQ(ram.frameY, 384);         // the ram's downward row
+    EXPECT_EQ(ram.frameX, -32);         // one walk step back from column 0
+    EXPECT_TRUE(ram.animForward);
+    EXPECT_EQ(ram.animDelay, 150);      // the delays are set after the step
+    // Other characters are not animated by the loader.
+    EXPECT_EQ(npcs[1]->lastAnimTime, 0);
+    EXPECT_EQ(npcs[1]->frameX, 0);
+}
+
+TEST_F(LevelLoadTest, OnlyTalkFlagOneTalksAndOnlyTrueSlides)
+{
+    load(header() + "5\n"
+         "0 0 44 10 true\n0 0 44 10 True\n0 0 44 10 TRUE\n0 0 44 10 yes\n0 0 44 10 truely\n"
+         "4\n" + npcLine("RANDOM", 1) + npcLine("RANDOM", 2) + npcLine("RANDOM", 0) +
+         npcLine("RANDOM", -1));
+    std::vector<bool> slides;
+    for (Block* block : blocksOf(*game)) {
+        slides.push_back(block->slides);
+    }
+    EXPECT_EQ(slides, (std::vector<bool>{true, false, false, false, false}));
+    std::vector<bool> talks;
+    for (Npc* npc : npcsOf(*game)) {
+        talks.push_back(npc->canTalk);
+    }
+    EXPECT_EQ(talks, (std::vector<bool>{true, false, false, false}));
+}
+
+TEST_F(LevelLoadTest, CountsOfZeroOrLessGiveNoRecords)
+{
+    load(header() + "0\n0\n");
+    EXPECT_EQ(game->blocks, nullptr);
+    EXPECT_EQ(game->npcs, nullptr);
+
+    // A negative block count reads no block; the character count follows.
+    load(header() + "-3\n1\n" + npcLine("HUNT"));
+    EXPECT_EQ(game->blocks, nullptr);
+    EXPECT_EQ(npcsOf(*game).size(), 1u);
+}
+
+TEST_F(LevelLoadTest, LongWordsKeepTheirStartAndTheReadingStaysInStep)
+{
+    std::string longName(45, 'N');
+    std::string longFlag = "true" + std::string(100, 'e');
+    std::string longKeyword = "HUNT" + std::string(100, 'T');
+    std::string longMessage(250, 'm');
+    std::string longMapName(79, 'p');
+    world.write(longMapName, "2 2\n");
+
+    load(longName + " 1 2 B 3 4 C 5 6 D 7 8 " + longMapName + "tail\n"
+         "1\n1 1 44 10 " + longFlag + "\n"
+         "2\n" + npcLine(longKeyword, 1, longMessage) + npcLine("HUNT", 1, "short"));
+
+    EXPECT_EQ(std::string(game->levelEntries[0].name), longName.substr(0, 31));
+    EXPECT_EQ(game->levelEntries[0].firstValue, 1);
+    EXPECT_EQ(game->mapWidth, 2);  // the map path's first 79 characters
+    std::vector<Block*> blocks = blocksOf(*game);
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_FALSE(blocks[0]->slides);
+    std::vector<Npc*> npcs = npcsOf(*game);
+    ASSERT_EQ(npcs.size(), 2u);
+    EXPECT_EQ(npcs[0]->behaviour, RANDOM);
+    EXPECT_EQ(npcs[0]->sheetColumn, 0);
+    EXPECT_EQ(std::string(npcs[0]->messages[0]), longMessage.substr(0, 199));
+    EXPECT_EQ(npcs[1]->behaviour, HUNT);
+    EXPECT_STREQ(npcs[1]->messages[0], "short");
+}
+
+TEST_F(LevelLoadTest, TileIndexOutsideTheTileSetGivesABlackBlock)
+{
+    load(header() + "4\n0 0 60 5 x\n0 0 -1 5 x\n0 0 100000 5 x\n0 0 59 5 x\n0\n");
+    std::vector<Block*> blocks = blocksOf(*game);
+    ASSERT_EQ(blocks.size(), 4u);
+    for (int i = 0; i < 3; i++) {
+        ASSERT_NE(blocks[i]->image, nullptr);
+        EXPECT_TRUE(allPixels(blocks[i]->image, 0)) << "block " << i;
+    }
+    EXPECT_TRUE(allPixels(blocks[3]->image, tileColour(59)));
+}
+
+TEST_F(LevelLoadTest, FarTilePositionsArePinnedInsteadOfOverflowing)
+{
+    load(header() + "1\n2147483647 -2147483648 44 5 x\n0\n");
+    std::vector<Block*> blocks = blocksOf(*game);
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(blocks[0]->x, (1 << 20) * 32);
+    EXPECT_EQ(blocks[0]->y, -(1 << 20) * 32);
+}
+
+TEST_F(LevelLoadTest, FileCutShortKeepsTheWholeRecordsBeforeTheCut)
+{
+    struct CutCase {
+        const char* what;
+        std::string text;
+        size_t blocks;
+        size_t npcs;
+        int mapWidth;
+    };
+    const CutCase cases[] = {
+        {"more blocks counted than written", header() + "5\n1 1 44 10 true\n2 2 44 10 x\n", 2, 0, 3},
+        {"block cut inside", header() + "2\n1 1 44 10 true\n2 2 44\n", 1, 0, 3},
+        {"word where a number belongs", header() + "3\n1 1 44 10 x\n2 two 44 10 x\n3 3 44 10 x\n0\n",
+         1, 0, 3},
+        {"character count far beyond the file", header() + "0\n1000000\n" + npcLine("HUNT"), 0, 1, 3},
+        {"character cut before its message", header() + "0\n2\n" + npcLine("HUNT") + "HUNT 1 1 1 1 1",
+         0, 1, 3},
+        {"no character count", header() + "1\n1 1 44 10 x\n", 1, 0, 3},
+        {"letters for the block count", header() + "many\n1 1 44 10 x\n0\n", 0, 0, 3},
+        {"no map path", "A 1 2 B 3 4 C 5 6 D 7 8\n", 0, 0, 0},
+        {"header cut inside", "A 1 2 B 3", 0, 0, 0},
+        {"empty file", "", 0, 0, 0},
+    };
+    for (const CutCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        load(c.text);
+        EXPECT_EQ(blocksOf(*game).size(), c.blocks);
+        EXPECT_EQ(npcsOf(*game).size(), c.npcs);
+        EXPECT_EQ(game->mapWidth, c.mapWidth);
+        ASSERT_NE(game->minimap, nullptr);  // the panel can always draw it
+        EXPECT_EQ(game->levelFile, nullptr);
+    }
+}
+
+TEST_F(LevelLoadTest, HeaderCutShortLeavesNoEntryUnset)
+{
+    load("Start 1 2 Holly 3 4 Sleigh x");
+    EXPECT_STREQ(game->levelEntries[1].name, "Holly");
+    EXPECT_EQ(game->levelEntries[1].secondValue, 4);
+    EXPECT_STREQ(game->levelEntries[2].name, "Sleigh");
+    EXPECT_EQ(game->levelEntries[2].firstValue, 0);
+    EXPECT_STREQ(game->levelEntries[3].name, "");
+    EXPECT_EQ(game->levelEntries[3].firstValue, 0);
+    EXPECT_EQ(game->levelEntries[3].secondValue, 0);
+    EXPECT_EQ(game->mapHeight, 0);
+    EXPECT_EQ(game->map[0][0], -1);
+}
+
+TEST_F(LevelLoadTest, ASecondLoadRebuildsTheSameLevel)
+{
+    std::string text = header() + "2\n3 5 45 60 true\n1 1 46 20 x\n3\n" + npcLine("HUNT", 1, "one") +
+                       npcLine("RAM") + npcLine("ARCHER", 0, "three");
+    world.write("map.txt", "1 2 3 4\n0 0\n\n4 4 4\n");
+    load(text);
+    Game first;
+    memcpy(first.levelEntries, game->levelEntries, sizeof first.levelEntries);
+    memcpy(first.map, game->map, sizeof first.map);
+    std::vector<Block> firstBlocks;
+    for (Block* block : blocksOf(*game)) {
+        firstBlocks.push_back(*block);
+    }
+    std::vector<Npc> firstNpcs;
+    for (Npc* npc : npcsOf(*game)) {
+        firstNpcs.push_back(*npc);
+    }
+    int width = game->mapWidth;
+    int height = game->mapHeight;
+
+    // The player moved the camera and a block, and the header was changed.
+    game->cameraX = 999;
+    blocksOf(*game)[0]->x = 7;
+    game->levelEntries[0].firstValue = 99;
+    load(text);
+
+    EXPECT_EQ(memcmp(first.levelEntries, game->levelEntries, sizeof first.levelEntries), 0);
+    EXPECT_EQ(memcmp(first.map, game->map, sizeof first.map), 0);
+    EXPECT_EQ(game->mapWidth, width);
+    EXPECT_EQ(game->mapHeight, height);
+    EXPECT_EQ(game->cameraX, 320);
+    std::vector<Block*> blocks = blocksOf(*game);
+    ASSERT_EQ(blocks.size(), firstBlocks.size());
+    for (size_t i = 0; i < blocks.size(); i++) {
+        EXPECT_EQ(blocks[i]->x, firstBlocks[i].x);
+        EXPECT_EQ(blocks[i]->y, firstBlocks[i].y);
+        EXPECT_EQ(blocks[i]->moveDelay, firstBlocks[i].moveDelay);
+        EXPECT_EQ(blocks[i]->slides, firstBlocks[i].slides);
+    }
+    std::vector<Npc*> npcs = npcsOf(*game);
+    ASSERT_EQ(npcs.size(), firstNpcs.size());
+    for (size_t i = 0; i < npcs.size(); i++) {
+        EXPECT_EQ(npcs[i]->behaviour, firstNpcs[i].behaviour);
+        EXPECT_EQ(npcs[i]->x, firstNpcs[i].x);
+        EXPECT_EQ(npcs[i]->y, firstNpcs[i].y);
+        EXPECT_EQ(npcs[i]->frameX, firstNpcs[i].frameX);
+        EXPECT_EQ(npcs[i]->sheetRow, firstNpcs[i].sheetRow);
+        EXPECT_EQ(npcs[i]->direction, firstNpcs[i].direction);
+        EXPECT_EQ(npcs[i]->canTalk, firstNpcs[i].canTalk);
+        EXPECT_STREQ(npcs[i]->messages[0], i == 0 ? "one" : i == 1 ? "Hi" : "three");
+    }
+}
+
+TEST_F(LevelLoadTest, ASmallerMapLeavesNothingOfTheLargerOne)
+{
+    world.write("big.txt", "4 4 4 4\n4 4 4 4\n4 4 4 4\n");
+    load(header("big.txt") + "0\n0\n");
+    load(header("map.txt") + "0\n0\n");
+    EXPECT_EQ(game->map[3][0], -1);
+    EXPECT_EQ(game->map[0][2], -1);
+    EXPECT_EQ(game->mapHeight, 2);
+}
+
+// Heap bytes in use, as the C library counts them.
+size_t heapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
+TEST_F(LevelLoadTest, RepeatedLoadsDoNotGrowTheHeap)
+{
+    world.write("level.txt", header() + "2\n3 5 45 60 true\n1 1 46 20 x\n3\n" + npcLine("HUNT") +
+                                 npcLine("RAM") + npcLine("ARCHER"));
+    snprintf(game->levelPath, sizeof game->levelPath, "level.txt");
+    game->loadLevel();
+    game->loadLevel();
+    size_t settled = heapInUse();
+    for (int i = 0; i < 20; i++) {
+        game->loadLevel();
+    }
+    EXPECT_EQ(heapInUse(), settled);
+}
+
+TEST_F(LevelLoadTest, WhatTheGameLoopFreedIsNotFreedAgain)
+{
+    load(header() + "0\n0\n");
+    // The game loop's teardown.
+    for (BITMAP*& tile : game->tiles) {
+        destroy_bitmap(tile);
+        tile = nullptr;
+    }
+    destroy_bitmap(game->tileSheet);
+    game->tileSheet = nullptr;
+    destroy_bitmap(game->minimap);
+    game->minimap = nullptr;
+    destroy_bitmap(game->player.sprite);
+    game->player.sprite = nullptr;
+    load(header() + "0\n0\n");
+    EXPECT_NE(game->tiles[59], nullptr);
+}
+
+TEST_F(LevelLoadTest, CharactersTheLoaderDidNotMakeAreLeftToTheirOwner)
+{
+    Npc visitor;
+    Block crate;
+    game->npcs = appendWithIKey(nullptr, &visitor, 0);
+    game->blocks = appendWithIKey(nullptr, &crate, 0);
+    game.reset();  // must not free the records above
+    SUCCEED();
+}
+
+TEST_F(LevelLoadTest, MissingLevelFileEndsTheGameNamingIt)
+{
+    snprintf(game->levelPath, sizeof game->levelPath, "nowhere.txt");
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            game->loadLevel();
+        },
+        ::testing::ExitedWithCode(1), "Failed to open file:  nowhere\\.txt");
+}
+
+TEST_F(LevelLoadTest, MissingMapEndsTheGameNamingIt)
+{
+    world.writeLevel(*game, header("lost.txt") + "0\n0\n");
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            game->loadLevel();
+        },
+        ::testing::ExitedWithCode(1), "Failed to open map:  lost\\.txt");
+}
+
+TEST_F(LevelLoadTest, MissingOrUnfitPicturesEndTheGameNamingThem)
+{
+    struct PictureCase {
+        const char* file;
+        BITMAP* replacement;  // none: the file is removed
+        const char* message;
+    };
+    const PictureCase cases[] = {
+        {"Data/GFX/elf.pcx", nullptr, "Failed to open image:  \\.//Data//GFX//elf\\.pcx"},
+        {"Data/GFX/wood.pcx", nullptr, "Failed to open image:  \\.//Data//GFX//wood\\.pcx"},
+        {"Data/GFX/tilemap.pcx", nullptr, "Failed to open image:  \\.//Data//GFX//tilemap\\.pcx"},
+        {"Data/GFX/tilemap.pcx", levelworld::makeTileSheet(320, 160),
+         "Tile sheet too small for 60 tiles:  \\.//Data//GFX//tilemap\\.pcx"},
+        {"Data/GFX/tilemap.pcx", levelworld::makeTileSheet(300, 400),
+         "Tile sheet too small for 60 tiles:  \\.//Data//GFX//tilemap\\.pcx"},
+    };
+    world.writeLevel(*game, header() + "0\n0\n");
+    for (const PictureCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        LevelWorld pictures;  // a fresh data tree for each case
+        pictures.writeLevel(*game, header() + "0\n0\n");
+        pictures.write("map.txt", "1\n");
+        if (c.replacement != nullptr) {
+            levelworld::savePicture(c.file, c.replacement);
+        } else {
+            ASSERT_EQ(remove(c.file), 0);
+        }
+        EXPECT_EXIT(
+            {
+                dup2(2, 1);
+                game->loadLevel();
+            },
+            ::testing::ExitedWithCode(1), c.message);
+    }
+}
+
+TEST_F(LevelLoadTest, ATileSheetWiderThanTenTilesIsCutRowByRow)
+{
+    // 352 pixels: 11 tiles a row, so tile 11 starts the second row. The test
+    // sheet's tile 10 sits at (0, 32), which is now tile 11.
+    LevelWorld wide;
+    levelworld::savePicture("Data/GFX/tilemap.pcx", levelworld::makeTileSheet(352, 192));
+    wide.write("map.txt", "1\n");
+    wide.writeLevel(*game, header() + "0\n0\n");
+    game->loadLevel();
+    EXPECT_TRUE(allPixels(game->tiles[11], tileColour(10)));
+    EXPECT_TRUE(allPixels(game->tiles[9], tileColour(9)));
+}
+
+} // namespace
