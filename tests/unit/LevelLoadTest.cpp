@@ -425,7 +425,9 @@ TEST_F(LevelLoadTest, ASmallerMapLeavesNothingOfTheLargerOne)
     EXPECT_EQ(game->mapHeight, 2);
 }
 
-// Heap bytes in use, as the C library counts them.
+// Heap bytes in use, as the C library counts them. Its caches of freed
+// chunks count as in use, so the figure wanders by a few hundred bytes
+// from one load to the next even when nothing is lost.
 size_t heapInUse()
 {
     return mallinfo2().uordblks;
@@ -436,13 +438,17 @@ TEST_F(LevelLoadTest, RepeatedLoadsDoNotGrowTheHeap)
     world.write("level.txt", header() + "2\n3 5 45 60 true\n1 1 46 20 x\n3\n" + npcLine("HUNT") +
                                  npcLine("RAM") + npcLine("ARCHER"));
     snprintf(game->levelPath, sizeof game->levelPath, "level.txt");
-    game->loadLevel();
-    game->loadLevel();
-    size_t settled = heapInUse();
-    for (int i = 0; i < 20; i++) {
+    for (int i = 0; i < 5; i++) {
         game->loadLevel();
     }
-    EXPECT_EQ(heapInUse(), settled);
+    size_t settled = heapInUse();
+    const int loads = 100;
+    for (int i = 0; i < loads; i++) {
+        game->loadLevel();
+    }
+    // Losing even one list node (about 60 bytes) a load would add 6 KB.
+    long growth = static_cast<long>(heapInUse()) - static_cast<long>(settled);
+    EXPECT_LT(growth, 4096) << "heap grew by " << growth << " bytes over " << loads << " loads";
 }
 
 TEST_F(LevelLoadTest, WhatTheGameLoopFreedIsNotFreedAgain)
