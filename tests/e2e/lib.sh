@@ -50,10 +50,30 @@ start_xvfb() {
 }
 
 # start_game [VAR=value ...]: starts the game from the source folder (which
-# holds Data) with extra environment; output goes to $WORK/game.out.
+# holds Data) with extra environment; output goes to $WORK/game.out. GAME_PID
+# is the game's own process; a small wrapper around it writes its exit status
+# to $WORK/game.status, so wait_exit works in a command substitution too.
 start_game() {
-  (cd "$SOURCE_DIR" && exec env "$@" "$GAME") >"$WORK/game.out" 2>&1 &
-  GAME_PID=$!
+  start_game_env "$@"
+}
+
+# start_game_env [env arguments ...]: as start_game, but the arguments go to
+# env as they stand, so "-u NAME" removes a variable from the environment.
+start_game_env() {
+  rm -f "$WORK/game.pid" "$WORK/game.status"
+  (
+    cd "$SOURCE_DIR" || exit 1
+    env "$@" "$GAME" >"$WORK/game.out" 2>&1 </dev/null &
+    echo $! >"$WORK/game.pid.new" && mv "$WORK/game.pid.new" "$WORK/game.pid"
+    wait $!
+    echo $? >"$WORK/game.status.new" && mv "$WORK/game.status.new" "$WORK/game.status"
+  ) &
+  for _ in $(seq 1 200); do
+    [ -s "$WORK/game.pid" ] && break
+    sleep 0.01
+  done
+  [ -s "$WORK/game.pid" ] || fail "the game did not start"
+  GAME_PID=$(cat "$WORK/game.pid")
 }
 
 # wait_for_window NAME [seconds]: waits until a window with that name shows.
@@ -132,15 +152,14 @@ colour_count() {
     awk -v want="($3)" '{ gsub(/ /, ""); if (index($0, want) > 0) { split($0, a, ":"); n += a[1] } } END { print n + 0 }'
 }
 
-# wait_exit [seconds]: waits for the game to end; prints its exit status.
+# wait_exit [seconds]: waits for the game to end; prints its exit status, or
+# "running" when it has not ended in time.
 wait_exit() {
   limit=${1:-10}
   for _ in $(seq 1 $((limit * 10))); do
-    if ! kill -0 "$GAME_PID" 2>/dev/null; then
-      wait "$GAME_PID"
-      status=$?
+    if [ -s "$WORK/game.status" ]; then
+      cat "$WORK/game.status"
       GAME_PID=""
-      echo "$status"
       return 0
     fi
     sleep 0.1
@@ -159,4 +178,49 @@ dismiss_sound_messages() {
     "REPORT:  "*) ;;
     *) fail "unexpected second message: $second" ;;
   esac
+}
+
+# poll_message [seconds]: like next_message, but when no message box shows in
+# that time it prints nothing and returns 1 instead of failing.
+poll_message() {
+  limit=${1:-1}
+  for _ in $(seq 1 $((limit * 10))); do
+    window=$(xdotool search --name '^xmessage$' 2>/dev/null | head -n 1)
+    if [ -n "$window" ]; then
+      next_message 1
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# is_nonfatal_message TEXT: true for the messages after which the game goes
+# on (a missing song). Every other message the game shows ends it.
+is_nonfatal_message() {
+  case "$1" in
+    "ERROR:  Failed to open CarolOfTheBells1.mid.  Continuing game...") return 0 ;;
+    "Failed to load midi song: sleighrd.mid") return 0 ;;
+  esac
+  return 1
+}
+
+# menu_shown NAME: true when screenshot NAME shows the main menu's labels
+# (blue, or red under the pointer) at the bottom of the screen.
+menu_shown() {
+  labels=$(( $(colour_count "$1" 100x60+305+395 0,0,255) + $(colour_count "$1" 100x60+305+395 255,0,0) ))
+  [ "$labels" -gt 50 ]
+}
+
+# level_data_present: true when the files a level load needs are in Data.
+level_data_present() {
+  for file in Data/Levels/level1.txt Data/GFX/tilemap.pcx Data/GFX/elf.pcx Data/GFX/wood.pcx; do
+    [ -s "$SOURCE_DIR/$file" ] || return 1
+  done
+  return 0
+}
+
+# game_ended: true once the game started by start_game has ended.
+game_ended() {
+  [ -s "$WORK/game.status" ]
 }
