@@ -1,0 +1,208 @@
+// Ground textures: the snow every cell stands on and the three blending
+// terrains (frozen grass, ice pond, snowy cobbles). Every texture repeats
+// every 32 pixels, so neighbouring cells and pieces join without seams.
+#pragma once
+
+#include "Paint.h"
+
+namespace art {
+
+inline Rgb snowAt(int x, int y)
+{
+    x = wrap(x, 32);
+    y = wrap(y, 32);
+    double drift = periodicNoise(x, y, 16, 32, 11) * 0.6 + periodicNoise(x, y, 8, 32, 12) * 0.4;
+    Rgb deep{226, 234, 246};
+    Rgb bright{246, 249, 253};
+    Rgb c = mix(deep, bright, drift);
+    double speck = hashUnit(x, y, 13);
+    if (speck < 0.035)
+        c = mix(c, Rgb{196, 210, 234}, 0.55);
+    else if (speck > 0.985)
+        c = Rgb{255, 255, 255};
+    return c;
+}
+
+// Wavy borders of a terrain patch: how far (0..3 px) each side of the patch
+// stands back from its straight line at a given position along it.
+inline int borderWave(int along, int salt)
+{
+    along = wrap(along, 32);
+    double s = 1.4 + 0.9 * std::sin(2 * PI * along / 32.0 + salt) + 0.6 * std::sin(2 * PI * 3 * along / 32.0 + salt * 1.7);
+    s += (hashUnit(along, salt, 77) - 0.5) * 0.9;
+    int v = int(std::lround(s));
+    return v < 0 ? 0 : (v > 3 ? 3 : v);
+}
+
+struct Waves {
+    int top[32], bottom[32], left[32], right[32];
+    explicit Waves(int salt)
+    {
+        for (int i = 0; i < 32; ++i) {
+            top[i] = borderWave(i, salt);
+            bottom[i] = borderWave(i, salt + 3);
+            left[i] = borderWave(i, salt + 5);
+            right[i] = borderWave(i, salt + 7);
+        }
+    }
+    bool inTopBand(int x, int y) const { return y >= 6 + top[x]; }
+    bool inBottomBand(int x, int y) const { return y <= 25 - bottom[x]; }
+    bool inLeftBand(int x, int y) const { return x >= 6 + left[y]; }
+    bool inRightBand(int x, int y) const { return x <= 25 - right[y]; }
+};
+
+// Which pixels of a piece of the terrain set are terrain. dx, dy name the
+// neighbour the piece is drawn for (0, 0 = the centre patch, 2 = all sides).
+inline bool pieceCovers(const Waves& w, int dx, int dy, int x, int y)
+{
+    bool rows = w.inTopBand(x, y) && w.inBottomBand(x, y);
+    bool cols = w.inLeftBand(x, y) && w.inRightBand(x, y);
+    if (dx == 2)
+        return true;
+    if (dx == 0 && dy == 0) {
+        if (!(rows && cols))
+            return false;
+        // round the patch's corners a little
+        int cx = x < 16 ? 10 : 21;
+        int cy = y < 16 ? 10 : 21;
+        bool cornerZone = (x < 10 || x > 21) && (y < 10 || y > 21);
+        return !cornerZone || (x - cx) * (x - cx) + (y - cy) * (y - cy) <= 22;
+    }
+    if (dy == 0)  // strip towards a side neighbour, overlapping the patch
+        return rows && (dx > 0 ? x >= 16 : x <= 15);
+    if (dx == 0)
+        return cols && (dy > 0 ? y >= 16 : y <= 15);
+    // corner: everything in that quarter the two strips leave uncovered
+    bool quarter = (dx > 0 ? x >= 16 : x <= 15) && (dy > 0 ? y >= 16 : y <= 15);
+    bool outsideCols = dx > 0 ? !w.inRightBand(x, y) : !w.inLeftBand(x, y);
+    bool outsideRows = dy > 0 ? !w.inBottomBand(x, y) : !w.inTopBand(x, y);
+    return quarter && outsideCols && outsideRows;
+}
+
+inline Rgb frozenGrassAt(int x, int y)
+{
+    static Rgb tex[32][32];
+    static bool made = false;
+    if (!made) {
+        for (int j = 0; j < 32; ++j)
+            for (int i = 0; i < 32; ++i) {
+                double n = periodicNoise(i, j, 8, 32, 21);
+                tex[j][i] = mix(Rgb{46, 84, 56}, Rgb{72, 112, 70}, n);
+                if (hashUnit(i, j, 22) < 0.08)
+                    tex[j][i] = Rgb{38, 70, 48};
+            }
+        Random rnd(4242);
+        for (int k = 0; k < 70; ++k) {
+            int bx = rnd.range(0, 31);
+            int by = rnd.range(0, 31);
+            int h = rnd.range(2, 5);
+            int lean = rnd.range(-1, 1);
+            Rgb blade = mix(Rgb{84, 132, 78}, Rgb{112, 156, 92}, rnd.unit());
+            for (int s = 0; s < h; ++s) {
+                int px = wrap(bx + (s >= h / 2 ? lean : 0), 32);
+                int py = wrap(by - s, 32);
+                tex[py][px] = (s == h - 1) ? Rgb{206, 228, 220} : blade;
+            }
+        }
+        // frost dust and small snow lumps between the tufts
+        for (int j = 0; j < 32; ++j)
+            for (int i = 0; i < 32; ++i) {
+                double n = periodicNoise(i, j, 16, 32, 23);
+                if (n > 0.72 && hashUnit(i, j, 24) < 0.75)
+                    tex[j][i] = mix(Rgb{222, 232, 240}, Rgb{244, 248, 252}, hashUnit(i, j, 25));
+                else if (hashUnit(i, j, 26) < 0.03)
+                    tex[j][i] = Rgb{214, 232, 226};
+            }
+        made = true;
+    }
+    return tex[wrap(y, 32)][wrap(x, 32)];
+}
+
+inline Rgb iceAt(int x, int y)
+{
+    static Rgb tex[32][32];
+    static bool made = false;
+    if (!made) {
+        for (int j = 0; j < 32; ++j)
+            for (int i = 0; i < 32; ++i) {
+                double n = periodicNoise(i, j, 16, 32, 31) * 0.7 + periodicNoise(i, j, 8, 32, 32) * 0.3;
+                Rgb c = mix(Rgb{118, 176, 222}, Rgb{166, 210, 240}, n);
+                // long diagonal sheen across the ice
+                int d = wrap(i + j, 32);
+                if (d == 3 || d == 4 || d == 19)
+                    c = mix(c, Rgb{226, 242, 252}, d == 19 ? 0.45 : 0.6);
+                if (d == 5 || d == 20)
+                    c = mix(c, Rgb{206, 232, 250}, 0.3);
+                if (hashUnit(i, j, 33) < 0.02)
+                    c = Rgb{236, 248, 255};
+                tex[j][i] = c;
+            }
+        // thin white cracks that wander across the tile and wrap around
+        Random rnd(777);
+        for (int k = 0; k < 3; ++k) {
+            int cx = rnd.range(0, 31);
+            int cy = rnd.range(0, 31);
+            int len = rnd.range(7, 11);
+            for (int s = 0; s < len; ++s) {
+                tex[wrap(cy, 32)][wrap(cx, 32)] = Rgb{232, 244, 252};
+                int dir = rnd.range(0, 3);
+                if (dir == 0 || dir == 1)
+                    ++cx;
+                if (dir == 1 || dir == 2)
+                    ++cy;
+                if (dir == 3)
+                    --cy;
+            }
+        }
+        made = true;
+    }
+    return tex[wrap(y, 32)][wrap(x, 32)];
+}
+
+inline Rgb cobbleAt(int x, int y)
+{
+    static Rgb tex[32][32];
+    static bool made = false;
+    if (!made) {
+        Rgb joint{214, 220, 230};
+        for (int j = 0; j < 32; ++j)
+            for (int i = 0; i < 32; ++i)
+                tex[j][i] = mix(joint, Rgb{232, 236, 242}, hashUnit(i, j, 41));
+        // four courses of stones, every other course shifted by half a stone
+        for (int row = 0; row < 4; ++row) {
+            int shift = (row % 2) * 5;
+            int starts[4] = {0, 8, 16, 24};
+            for (int s = 0; s < 4; ++s) {
+                int x0 = starts[s] + shift;
+                int width = 8;
+                int y0 = row * 8;
+                double tone = hashUnit(s, row, 42);
+                Rgb stone = mix(Rgb{138, 132, 128}, Rgb{176, 168, 158}, tone);
+                if (hashUnit(s, row, 43) < 0.3)
+                    stone = mix(stone, Rgb{150, 140, 120}, 0.5);
+                for (int v = 1; v < 7; ++v)
+                    for (int u = 1; u < width - 1; ++u) {
+                        bool corner = (u == 1 || u == width - 2) && (v == 1 || v == 6);
+                        if (corner)
+                            continue;
+                        Rgb c = stone;
+                        if (v == 1 || u == 1)
+                            c = lighter(stone, 28);
+                        if (v == 6 || u == width - 2)
+                            c = lighter(stone, -30);
+                        if (hashUnit(x0 + u, y0 + v, 44) < 0.12)
+                            c = lighter(c, -12);
+                        tex[wrap(y0 + v, 32)][wrap(x0 + u, 32)] = c;
+                    }
+                // a cap of snow on some stones
+                if (hashUnit(s, row, 45) < 0.45)
+                    for (int u = 2; u < width - 2; ++u)
+                        tex[wrap(y0 + 1, 32)][wrap(x0 + u, 32)] = Rgb{240, 244, 250};
+            }
+        }
+        made = true;
+    }
+    return tex[wrap(y, 32)][wrap(x, 32)];
+}
+
+}  // namespace art
