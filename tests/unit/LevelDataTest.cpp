@@ -1,0 +1,368 @@
+// The shipped first level, loaded through the game's own loader: its map,
+// its records, a fair start, and the two shelters its puzzles rely on (the
+// ice block that slides along the first archer's row, the crate that hides
+// the elf from the archer at the end of the east corridor).
+#include <allegro.h>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <ftw.h>
+#include <gtest/gtest.h>
+#include <set>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "app/Globals.h"
+#include "game/Game.h"
+#include "world/Block.h"
+#include "world/Npc.h"
+
+namespace {
+
+const char* const LEVEL_PATH = ".//Data//Levels//level1.txt";
+const int START_X = 576;
+const int START_Y = 576;
+
+std::string sourcePath(const std::string& relative)
+{
+    return std::string(HOLLY_SOURCE_DIR) + "/" + relative;
+}
+
+bool exists(const std::string& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0;
+}
+
+int removeEntry(const char* path, const struct stat*, int, struct FTW*)
+{
+    return ::remove(path);
+}
+
+void copyFile(const std::string& from, const std::string& to)
+{
+    std::ifstream in(from, std::ios::binary);
+    std::ofstream out(to, std::ios::binary);
+    out << in.rdbuf();
+}
+
+void savePlainPicture(const std::string& path, int width, int height)
+{
+    BITMAP* picture = create_bitmap(width, height);
+    clear_to_color(picture, makecol(90, 140, 200));
+    PALETTE palette;
+    get_palette(palette);
+    save_pcx(path.c_str(), picture, palette);
+    destroy_bitmap(picture);
+}
+
+struct Cell {
+    int column;
+    int row;
+    bool operator<(const Cell& other) const
+    {
+        return column != other.column ? column < other.column : row < other.row;
+    }
+    bool operator==(const Cell& other) const { return column == other.column && row == other.row; }
+};
+
+Cell cellOf(const Npc& npc) { return Cell{(npc.x - 16) / 32, npc.y / 32}; }
+Cell cellOf(const Block& block) { return Cell{block.x / 32, block.y / 32}; }
+
+std::vector<Npc*> npcsOf(const Game& game)
+{
+    std::vector<Npc*> out;
+    for (ListNode* node = game.npcs; node != nullptr; node = node->link)
+        out.push_back(static_cast<Npc*>(node->data));
+    return out;
+}
+
+std::vector<Block*> blocksOf(const Game& game)
+{
+    std::vector<Block*> out;
+    for (ListNode* node = game.blocks; node != nullptr; node = node->link)
+        out.push_back(static_cast<Block*>(node->data));
+    return out;
+}
+
+// Runs from the source folder when the game's pictures are there; without
+// them (the level data does not depend on them) from a scratch copy of the
+// level with plain stand-in pictures.
+class LevelDataTest : public ::testing::Test {
+protected:
+    Game game;
+    std::string previousFolder;
+    std::string scratch;
+
+    void SetUp() override
+    {
+        char cCurrent[4096];
+        previousFolder = getcwd(cCurrent, sizeof cCurrent);
+        const char* pictures[] = {"elf.pcx", "wood.pcx", "tilemap.pcx"};
+        bool havePictures = true;
+        for (const char* picture : pictures)
+            havePictures = havePictures && exists(sourcePath(std::string("Data/GFX/") + picture));
+        if (havePictures) {
+            ASSERT_EQ(chdir(HOLLY_SOURCE_DIR), 0);
+        } else {
+            char cTemplate[] = "/tmp/holly-leveldata-XXXXXX";
+            scratch = mkdtemp(cTemplate);
+            for (const char* folder : {"/Data", "/Data/GFX", "/Data/Levels"})
+                mkdir((scratch + folder).c_str(), 0755);
+            savePlainPicture(scratch + "/Data/GFX/elf.pcx", 256, 640);
+            savePlainPicture(scratch + "/Data/GFX/wood.pcx", 640, 85);
+            savePlainPicture(scratch + "/Data/GFX/tilemap.pcx", 320, 192);
+            for (const char* file : {"level1.txt", "level1map.txt"})
+                copyFile(sourcePath(std::string("Data/Levels/") + file),
+                         scratch + "/Data/Levels/" + file);
+            ASSERT_EQ(chdir(scratch.c_str()), 0);
+        }
+        screenWidth = 640;
+        screenHeight = 480;
+        msClock = 1000;
+        game.player.x = START_X;
+        game.player.y = START_Y;
+        std::snprintf(game.levelPath, sizeof game.levelPath, "%s", LEVEL_PATH);
+        game.loadLevel();
+    }
+
+    void TearDown() override
+    {
+        EXPECT_EQ(chdir(previousFolder.c_str()), 0);
+        if (!scratch.empty())
+            nftw(scratch.c_str(), removeEntry, 8, FTW_DEPTH | FTW_PHYS);
+    }
+
+    Npc* npcAt(Cell cell)
+    {
+        for (Npc* npc : npcsOf(game)) {
+            if (cellOf(*npc) == cell)
+                return npc;
+        }
+        return nullptr;
+    }
+
+    Block* blockAt(Cell cell)
+    {
+        for (Block* block : blocksOf(game)) {
+            if (cellOf(*block) == cell)
+                return block;
+        }
+        return nullptr;
+    }
+
+    // Puts the elf on a cell, lets the archers and rams look, and tells
+    // whether an archer caught it.
+    bool elfSeenAt(Cell cell)
+    {
+        game.player.alive = true;
+        game.player.direction = NONE;
+        game.player.x = cell.column * 32 + 32;
+        game.player.y = cell.row * 32 + 16;
+        game.checkSightLines();
+        return !game.player.alive;
+    }
+
+    // Pushes a block and runs block passes until it comes to rest.
+    void pushUntilResting(Block* block, Direction direction)
+    {
+        block->direction = direction;
+        block->stepsLeft = 8;
+        for (int pass = 0; pass < 2000 && block->direction != NONE && block->stepsLeft > 0; pass++) {
+            msClock = msClock + 100;
+            game.updateBlocks();
+        }
+    }
+};
+
+TEST_F(LevelDataTest, MapIsAWalledGridThatFitsTheLoader)
+{
+    EXPECT_EQ(game.mapWidth, 64);
+    EXPECT_EQ(game.mapHeight, 48);
+    std::set<int> props = {0, 1, 2, 3, 4, 10, 14, 18, 20, 24, 28, 30, 35, 36, 37, 38,
+                           39, 40, 48, 49, 50, 54, 55, 56, 57, 58, 59};
+    std::set<int> terrains;
+    for (int column = 0; column < game.mapWidth; column++) {
+        for (int row = 0; row < game.mapHeight; row++) {
+            int code = game.map[column][row];
+            EXPECT_TRUE(props.count(code)) << "code " << code << " at " << column << "," << row;
+            terrains.insert(code);
+            bool edge = column == 0 || row == 0 || column == game.mapWidth - 1 ||
+                        row == game.mapHeight - 1;
+            if (edge) {
+                EXPECT_GE(code, 4) << "nothing may walk off the map at " << column << "," << row;
+            }
+        }
+    }
+    for (int terrain : {1, 2, 3, 4})
+        EXPECT_TRUE(terrains.count(terrain)) << "terrain " << terrain << " is missing";
+
+    // Every row fits the loader's 200-character line buffer in one piece.
+    std::ifstream map("Data/Levels/level1map.txt");
+    std::string line;
+    int rows = 0;
+    while (std::getline(map, line)) {
+        EXPECT_LE(line.size(), 198u) << "row " << rows;
+        rows++;
+    }
+    EXPECT_EQ(rows, 48);
+}
+
+TEST_F(LevelDataTest, LoadsEveryRecordTheFileCounts)
+{
+    // Count the records independently of the loader: four header entries
+    // of three tokens, the map path, then the counts.
+    std::ifstream file("Data/Levels/level1.txt");
+    std::string token;
+    for (int i = 0; i < 13; i++)
+        file >> token;
+    int blockCount = 0;
+    file >> blockCount;
+    for (int i = 0; i < 5 * blockCount; i++)
+        file >> token;
+    int npcCount = 0;
+    file >> npcCount;
+    for (int i = 0; i < 7 * npcCount; i++)
+        file >> token;
+    EXPECT_TRUE(file) << "the file ends before its last record";
+    EXPECT_FALSE(file >> token) << "tokens after the last record: " << token;
+
+    EXPECT_GT(blockCount, 0);
+    EXPECT_GT(npcCount, 0);
+    EXPECT_EQ(static_cast<int>(blocksOf(game).size()), blockCount);
+    EXPECT_EQ(static_cast<int>(npcsOf(game).size()), npcCount);
+    EXPECT_EQ(std::string(game.levelEntries[0].name), "Holly_Hollow");
+}
+
+TEST_F(LevelDataTest, EveryoneStandsOnAWalkableCellOfTheirOwn)
+{
+    // The start, cell (17, 18), is walkable and nobody stands on it.
+    EXPECT_LT(game.map[17][18], 4);
+    EXPECT_FALSE(game.isBlocked(&game.player, START_X, START_Y));
+
+    std::set<Cell> taken = {Cell{17, 18}};
+    for (Npc* npc : npcsOf(game)) {
+        Cell cell = cellOf(*npc);
+        EXPECT_LT(game.map[cell.column][cell.row], 4) << "Npc at " << cell.column << "," << cell.row;
+        EXPECT_TRUE(taken.insert(cell).second) << "shared cell " << cell.column << "," << cell.row;
+        EXPECT_GE(cell.row, 1);
+    }
+    for (Block* block : blocksOf(game)) {
+        Cell cell = cellOf(*block);
+        EXPECT_EQ(block->x % 32, 0);
+        EXPECT_EQ(block->y % 32, 0);
+        EXPECT_LT(game.map[cell.column][cell.row], 4) << "block at " << cell.column << "," << cell.row;
+        EXPECT_TRUE(taken.insert(cell).second) << "shared cell " << cell.column << "," << cell.row;
+        // A block in row 0 or column 0 could never be pushed.
+        EXPECT_GE(cell.column, 1);
+        EXPECT_GE(cell.row, 1);
+    }
+    // Nobody is refused at the place they start: their own test passes.
+    for (Npc* npc : npcsOf(game))
+        EXPECT_FALSE(game.isBlocked(npc, npc->x, npc->y));
+    for (Block* block : blocksOf(game))
+        EXPECT_FALSE(game.isBlocked(block, block->x + 16, block->y));
+    EXPECT_FALSE(game.player.touched);
+}
+
+TEST_F(LevelDataTest, EveryBehaviourAppearsAndFriendsSpeakOneLine)
+{
+    std::set<int> friendly;
+    std::set<int> hostile;
+    for (Npc* npc : npcsOf(game)) {
+        (npc->canTalk ? friendly : hostile).insert(npc->behaviour);
+        if (!npc->canTalk)
+            continue;
+        // One word whose '_' joins the words; it fits on one line of the
+        // message box, which breaks lines of 78 characters or more.
+        std::string message = npc->messages[0];
+        EXPECT_LE(message.size(), 77u) << message;
+        EXPECT_NE(message.find('_'), std::string::npos) << message;
+        for (char ch : message)
+            EXPECT_TRUE(ch > ' ' && ch < 127) << message;
+        EXPECT_EQ(npc->messages[1], nullptr);
+    }
+    std::set<int> all = friendly;
+    all.insert(hostile.begin(), hostile.end());
+    for (Behaviour b : {RANDOM, HUNT, FROZEN, BOUNCE_HORIZONTAL, BOUNCE_VERTICAL, WALL_LEFT,
+                        WALL_RIGHT, ARCHER, RAM})
+        EXPECT_TRUE(all.count(b)) << "behaviour " << b << " is missing";
+    EXPECT_TRUE(friendly.count(RANDOM)) << "no friendly wanderer";
+    EXPECT_TRUE(hostile.count(RANDOM)) << "no hostile wanderer";
+    for (Behaviour b : {HUNT, ARCHER, RAM})
+        EXPECT_FALSE(friendly.count(b)) << "behaviour " << b << " should be hostile";
+
+    bool slides = false;
+    bool plain = false;
+    for (Block* block : blocksOf(game))
+        (block->slides ? slides : plain) = true;
+    EXPECT_TRUE(slides);
+    EXPECT_TRUE(plain);
+}
+
+TEST_F(LevelDataTest, NoHostileStartsNearTheElf)
+{
+    for (Npc* npc : npcsOf(game)) {
+        if (npc->canTalk)
+            continue;
+        Cell cell = cellOf(*npc);
+        int distance = std::max(std::abs(cell.column - 17), std::abs(cell.row - 18));
+        EXPECT_GE(distance, 12) << "hostile Npc at " << cell.column << "," << cell.row;
+    }
+}
+
+TEST_F(LevelDataTest, IceBlockInTheHedgeSlidesUpToTheArcherAndShieldsItsRow)
+{
+    Block* ice = blockAt(Cell{41, 20});
+    ASSERT_NE(ice, nullptr);
+    ASSERT_TRUE(ice->slides);
+    Npc* archer = npcAt(Cell{55, 20});
+    ASSERT_NE(archer, nullptr);
+    ASSERT_EQ(archer->behaviour, ARCHER);
+
+    // Standing on the pond, behind the block, the elf is safe.
+    EXPECT_FALSE(elfSeenAt(Cell{40, 20}));
+
+    pushUntilResting(ice, RIGHT);
+    EXPECT_EQ(cellOf(*ice), (Cell{54, 20}));
+    EXPECT_EQ(ice->x % 32, 0);
+
+    // The gap is open and the block still stands between it and the archer.
+    EXPECT_LT(game.map[41][20], 4);
+    EXPECT_FALSE(elfSeenAt(Cell{41, 20}));
+    EXPECT_FALSE(elfSeenAt(Cell{45, 20}));
+
+    // Without the block the archer would see the whole track.
+    ice->y = 21 * 32;
+    EXPECT_TRUE(elfSeenAt(Cell{45, 20}));
+}
+
+TEST_F(LevelDataTest, CrateHidesTheElfFromTheCorridorArcher)
+{
+    Block* crate = blockAt(Cell{62, 34});
+    ASSERT_NE(crate, nullptr);
+    Npc* archer = npcAt(Cell{62, 46});
+    ASSERT_NE(archer, nullptr);
+    ASSERT_EQ(archer->behaviour, ARCHER);
+
+    EXPECT_FALSE(elfSeenAt(Cell{62, 33}));
+    // Pushed down ahead of the elf, cell by cell, it keeps hiding it.
+    for (int row = 33; row < 40; row++) {
+        game.player.x = 62 * 32 + 32;
+        game.player.y = row * 32 + 16;
+        pushUntilResting(crate, DOWN);
+        EXPECT_EQ(cellOf(*crate), (Cell{62, row + 2}));
+        EXPECT_FALSE(elfSeenAt(Cell{62, row + 1})) << "row " << row + 1;
+    }
+    // The way into the hunters' yard opens beside the crate.
+    EXPECT_LT(game.map[61][40], 4);
+    crate->x = 60 * 32;
+    EXPECT_TRUE(elfSeenAt(Cell{62, 40}));
+}
+
+}  // namespace
