@@ -1,6 +1,121 @@
+// The main menu: "New Game", "Load Game" and "Exit" near the bottom of the
+// screen, the label under the pointer in red, a click choosing it.
+#include "game/MainMenu.h"
+
+#include <allegro.h>
+
+#include "app/Globals.h"
 #include "game/Game.h"
+#include "support/DepthColour.h"
+#include "support/NamedColour.h"
+
+namespace {
+
+enum MenuAction { START_NEW_GAME, START_LOADED_GAME, LEAVE };
+
+struct MenuLabel {
+    const char* text;
+    int y;          // top of the text; its hover band lies 10 pixels either side
+    MenuAction action;
+};
+
+const int LABEL_X = 315;
+const int BAND_HALF_HEIGHT = 10;
+// The pointer hovers over the labels only between these columns.
+const int COLUMN_LEFT = 310;
+const int COLUMN_RIGHT = 400;
+
+const MenuLabel LABELS[] = {
+    {"New Game", 400, START_NEW_GAME},
+    {"Load Game", 420, START_LOADED_GAME},
+    {"Exit", 440, LEAVE},
+};
+
+void drawLabel(BITMAP* menu, const MenuLabel& label, int colour)
+{
+    // The label is its own format: none holds a conversion.
+    textprintf(menu, font, LABEL_X, label.y, depthColour(colour, menu), label.text);
+}
+
+bool inBand(const MenuLabel& label, int y)
+{
+    return y > label.y - BAND_HALF_HEIGHT && y < label.y + BAND_HALF_HEIGHT;
+}
+
+void runAction(Game& game, MenuAction action, MenuState& state)
+{
+    switch (action) {
+    case START_NEW_GAME:
+        game.newGame();
+        state.chosen = true;
+        break;
+    case START_LOADED_GAME:
+        game.loadGame();
+        state.chosen = true;
+        break;
+    case LEAVE:
+        state.leave = true;
+        break;
+    }
+}
+
+void redrawMenu(Game& game, BITMAP* menu, MenuState& state)
+{
+    drawMenuLabels(menu, BLUE);
+    for (const MenuLabel& label : LABELS) {
+        if (!inBand(label, mouse_y)) {
+            continue;
+        }
+        drawLabel(menu, label, RED);
+        state.hovering = true;
+        state.lastHoverY = mouse_y;
+        if (mouse_b & 1) {
+            drawLabel(menu, label, DARK_RED);
+            runAction(game, label.action, state);
+        }
+    }
+}
+
+} // namespace
+
+void drawMenuLabels(BITMAP* menu, int colour)
+{
+    for (const MenuLabel& label : LABELS) {
+        drawLabel(menu, label, colour);
+    }
+}
+
+void menuPass(Game& game, BITMAP* menu, MenuState& state)
+{
+    if (key[KEY_ESC]) {
+        state.leave = true;
+    }
+    if (mouse_x < COLUMN_LEFT || mouse_x > COLUMN_RIGHT || mouse_y != state.lastHoverY) {
+        state.hovering = false;
+    }
+    bool inColumn = mouse_x > COLUMN_LEFT && mouse_x < COLUMN_RIGHT;
+    if ((inColumn && !state.hovering) || (mouse_b & 1)) {
+        redrawMenu(game, menu, state);
+    }
+    draw_sprite(screen, menu, 0, 0);
+}
 
 bool Game::mainMenu()
 {
-    return false;
+    BITMAP* menu = create_bitmap(screenWidth, screenHeight);
+    // A plain dark screen behind the labels.
+    clear_to_color(menu, makecol_depth(bitmap_color_depth(menu), 0, 0, 0));
+    drawMenuLabels(menu, BLUE);
+    show_mouse(menu);
+
+    MenuState state;
+    while (!state.chosen && !state.leave) {
+        menuPass(*this, menu, state);
+    }
+
+    // The pointer must stop being drawn into the menu bitmap before it goes;
+    // the mouse driver stays for the next visit to the menu.
+    show_mouse(NULL);
+    destroy_bitmap(menu);
+    return state.leave;
 }

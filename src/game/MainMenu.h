@@ -1,0 +1,21 @@
+// The main menu's pieces, kept apart from its loop so each pass can be
+// driven on its own.
+#pragma once
+
+struct BITMAP;
+class Game;
+
+// What one visit to the menu has seen so far.
+struct MenuState {
+    bool chosen = false;    // "New Game" or "Load Game" was clicked
+    bool leave = false;     // Escape was held or "Exit" was clicked
+    bool hovering = false;  // a label is drawn RED for the pointer's row
+    int lastHoverY = 0;     // the mouse_y it was drawn RED at
+};
+
+// The three labels in one colour (a packed named colour).
+void drawMenuLabels(BITMAP* menu, int colour);
+
+// One pass of the menu loop: Escape, hover and click tests, the redraw and
+// the present of the menu bitmap on the screen.
+void menuPass(Game& game, BITMAP* menu, MenuState& state);

@@ -1,0 +1,235 @@
+// The main menu: hover highlighting, the redraw rule, clicks and Escape.
+#include <allegro.h>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "app/Globals.h"
+#include "game/Game.h"
+#include "game/MainMenu.h"
+#include "support/NamedColour.h"
+
+namespace {
+
+const int MARK = colourValue(0, 255, 0);
+
+// Text top rows of the three labels.
+const int NEW_GAME_Y = 400;
+const int LOAD_GAME_Y = 420;
+const int EXIT_Y = 440;
+
+class MainMenu : public ::testing::Test {
+protected:
+    std::unique_ptr<Game> game;
+    BITMAP* menu = nullptr;
+    BITMAP* savedScreen = nullptr;
+    BITMAP* fakeScreen = nullptr;
+    int savedTextMode = -1;
+    MenuState state;
+
+    void SetUp() override
+    {
+        screenWidth = 640;
+        screenHeight = 480;
+        savedTextMode = text_mode(MAGENTA);
+        game.reset(new Game());
+        menu = create_bitmap(640, 480);
+        clear_bitmap(menu);
+        drawMenuLabels(menu, BLUE);
+        savedScreen = screen;
+        fakeScreen = create_bitmap(640, 480);
+        clear_to_color(fakeScreen, MARK);
+        screen = fakeScreen;
+        clearInput();
+    }
+
+    void TearDown() override
+    {
+        clearInput();
+        screen = savedScreen;
+        destroy_bitmap(fakeScreen);
+        destroy_bitmap(menu);
+        text_mode(savedTextMode);
+    }
+
+    static void clearInput()
+    {
+        memset(const_cast<char*>(key), 0, KEY_MAX);
+        mouse_x = 0;
+        mouse_y = 0;
+        mouse_b = 0;
+    }
+
+    static void pointAt(int x, int y, bool pressed = false)
+    {
+        mouse_x = x;
+        mouse_y = y;
+        mouse_b = pressed ? 1 : 0;
+    }
+
+    // How many pixels of a colour a label's text rows hold (x 315..390).
+    static int count(BITMAP* bitmap, int labelY, int colour)
+    {
+        int n = 0;
+        for (int y = labelY; y < labelY + 8; y++) {
+            for (int x = 315; x < 391; x++) {
+                n += getpixel(bitmap, x, y) == colour;
+            }
+        }
+        return n;
+    }
+
+    // The colour a label's glyphs show in (BLUE, RED, DARK_RED or MARK).
+    static int labelColour(BITMAP* bitmap, int labelY)
+    {
+        for (int colour : {BLUE, RED, DARK_RED, MARK}) {
+            if (count(bitmap, labelY, colour) > 20) {
+                return colour;
+            }
+        }
+        return -1;
+    }
+
+    void expectLabels(BITMAP* bitmap, int newGame, int loadGame, int exit)
+    {
+        EXPECT_EQ(labelColour(bitmap, NEW_GAME_Y), newGame);
+        EXPECT_EQ(labelColour(bitmap, LOAD_GAME_Y), loadGame);
+        EXPECT_EQ(labelColour(bitmap, EXIT_Y), exit);
+    }
+};
+
+TEST_F(MainMenu, LabelsAreBlueOnTheTransparentTextBackground)
+{
+    expectLabels(menu, BLUE, BLUE, BLUE);
+    // The glyph boxes are MAGENTA, left out when the menu is presented.
+    ASSERT_GT(count(menu, NEW_GAME_Y, MAGENTA), 100);
+    pointAt(0, 0);
+    menuPass(*game, menu, state);
+    EXPECT_EQ(count(screen, NEW_GAME_Y, MARK), count(menu, NEW_GAME_Y, MAGENTA));
+    EXPECT_EQ(count(screen, NEW_GAME_Y, BLUE), count(menu, NEW_GAME_Y, BLUE));
+    EXPECT_EQ(getpixel(screen, 100, 100), 0);
+}
+
+TEST_F(MainMenu, TheLabelWhoseBandHoldsThePointerTurnsRed)
+{
+    struct Case {
+        int y;
+        int newGame, loadGame, exit;
+        bool hovering;
+    };
+    const Case cases[] = {
+        {391, RED, BLUE, BLUE, true},  {400, RED, BLUE, BLUE, true},  {409, RED, BLUE, BLUE, true},
+        {410, BLUE, BLUE, BLUE, false}, {411, BLUE, RED, BLUE, true}, {429, BLUE, RED, BLUE, true},
+        {430, BLUE, BLUE, BLUE, false}, {431, BLUE, BLUE, RED, true}, {449, BLUE, BLUE, RED, true},
+        {450, BLUE, BLUE, BLUE, false}, {390, BLUE, BLUE, BLUE, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.y);
+        state = MenuState();
+        pointAt(350, c.y);
+        menuPass(*game, menu, state);
+        expectLabels(menu, c.newGame, c.loadGame, c.exit);
+        expectLabels(screen, c.newGame, c.loadGame, c.exit);
+        EXPECT_EQ(state.hovering, c.hovering);
+        EXPECT_FALSE(state.chosen || state.leave);
+    }
+}
+
+TEST_F(MainMenu, HoverIsOnlyInTheLabelColumn)
+{
+    for (int x : {310, 400, 200}) {
+        SCOPED_TRACE(x);
+        state = MenuState();
+        pointAt(x, 400);
+        menuPass(*game, menu, state);
+        expectLabels(menu, BLUE, BLUE, BLUE);
+    }
+    pointAt(311, 400);
+    menuPass(*game, menu, state);
+    expectLabels(menu, RED, BLUE, BLUE);
+}
+
+TEST_F(MainMenu, ARestingPointerCausesNoRedraw)
+{
+    pointAt(350, 400);
+    menuPass(*game, menu, state);
+    ASSERT_TRUE(state.hovering);
+    // Paint over the labels: a redraw would bring them back.
+    rectfill(menu, 300, 395, 400, 450, MARK);
+    menuPass(*game, menu, state);
+    expectLabels(menu, MARK, MARK, MARK);
+
+    // Leaving the column sideways redraws nothing either: the label stays.
+    pointAt(450, 400);
+    menuPass(*game, menu, state);
+    expectLabels(menu, MARK, MARK, MARK);
+
+    // Moving inside the column redraws.
+    pointAt(350, 401);
+    menuPass(*game, menu, state);
+    expectLabels(menu, RED, BLUE, BLUE);
+
+    // Resting inside the column but outside every band redraws every pass.
+    pointAt(350, 410);
+    menuPass(*game, menu, state);
+    rectfill(menu, 300, 395, 400, 450, MARK);
+    menuPass(*game, menu, state);
+    expectLabels(menu, BLUE, BLUE, BLUE);
+}
+
+TEST_F(MainMenu, AClickChoosesTheLabelWhoseBandHoldsThePointer)
+{
+    struct Case {
+        int x, y;
+        bool chosen, leave;
+        int newGame, loadGame, exit;
+    };
+    const Case cases[] = {
+        {350, 400, true, false, DARK_RED, BLUE, BLUE},
+        {50, 400, true, false, DARK_RED, BLUE, BLUE},  // anywhere across the row
+        {600, 425, true, false, BLUE, DARK_RED, BLUE},
+        {350, 445, false, true, BLUE, BLUE, DARK_RED},
+        {350, 410, false, false, BLUE, BLUE, BLUE},
+        {350, 430, false, false, BLUE, BLUE, BLUE},
+        {50, 300, false, false, BLUE, BLUE, BLUE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        state = MenuState();
+        rectfill(menu, 300, 395, 400, 450, MARK);
+        pointAt(c.x, c.y, true);
+        menuPass(*game, menu, state);
+        EXPECT_EQ(state.chosen, c.chosen);
+        EXPECT_EQ(state.leave, c.leave);
+        expectLabels(screen, c.newGame, c.loadGame, c.exit);
+    }
+}
+
+TEST_F(MainMenu, NewGameAndLoadGameLeadToAGameExitAndEscapeLeave)
+{
+    struct Case {
+        int y;
+        bool pressed;
+        bool escape;
+        bool result;
+        int newGame;
+    };
+    const Case cases[] = {
+        {400, true, false, false, DARK_RED},
+        {420, true, false, false, BLUE},
+        {440, true, false, true, BLUE},
+        {400, true, true, true, DARK_RED},  // the click's action runs, Escape still leaves
+        {0, false, true, true, BLUE},       // Escape at entry: one pass, then leave
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.y << (c.escape ? " with Escape" : ""));
+        clear_to_color(screen, MARK);
+        pointAt(350, c.y, c.pressed);
+        key[KEY_ESC] = c.escape ? 1 : 0;
+        EXPECT_EQ(game->mainMenu(), c.result);
+        EXPECT_EQ(labelColour(screen, NEW_GAME_Y), c.newGame);
+        EXPECT_EQ(getpixel(screen, 10, 10), 0) << "the menu is drawn on black";
+    }
+}
+
+} // namespace
