@@ -40,9 +40,6 @@ ListNode* readRecords(Game& game, int iCount, Reader readDescription, Maker make
             freeList(node);
         }
     }
-    for (ListNode* node = list; node != nullptr; node = node->link) {
-        noteLoaded(game, node);
-    }
     return list;
 }
 
@@ -131,8 +128,8 @@ void Game::loadLevel()
 
 void Game::releaseLevel()
 {
-    // The level's own records and list nodes. Lists may also hold nodes that
-    // the loader did not make; those belong to whoever put them there.
+    // Only what this game's loads made: the game loop may have freed the
+    // tiles already, and a list may carry characters someone else owns.
     releaseLoadedBitmap(*this, player.sprite);
     releaseLoadedBitmap(*this, panelImage);
     releaseLoadedBitmap(*this, tileSheet);
@@ -141,7 +138,9 @@ void Game::releaseLevel()
     }
     releaseLoadedBitmap(*this, minimap);
     releaseLoadedRecords(*this);
+    freeList(npcs);
     npcs = nullptr;
+    freeList(blocks);
     blocks = nullptr;
     if (levelFile != nullptr) {
         fclose(levelFile);

@@ -475,8 +475,9 @@ TEST_F(LevelLoadTest, CharactersTheLoaderDidNotMakeAreLeftToTheirOwner)
     Block crate;
     game->npcs = appendWithIKey(nullptr, &visitor, 0);
     game->blocks = appendWithIKey(nullptr, &crate, 0);
-    game.reset();  // must not free the records above
-    SUCCEED();
+    game.reset();  // frees the list nodes, but not the records above
+    EXPECT_EQ(visitor.sprite, nullptr);
+    EXPECT_EQ(crate.image, nullptr);
 }
 
 TEST_F(LevelLoadTest, MissingLevelFileEndsTheGameNamingIt)

@@ -1,0 +1,116 @@
+// Feeds arbitrary bytes to the map loader as the map file and compares what
+// it stores with a plain restatement of the map rules: lines cut into
+// pieces of at most 199 characters, a carriage return before a line feed
+// part of the line end, only the space separating cells, each cell read as
+// atoi reads it, at most 100 rows and 100 cells a row.
+#include <allegro.h>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "FuzzWorld.h"
+#include "game/Game.h"
+
+namespace {
+
+const char* const MAP_INPUT_NAME = "fuzz-map.txt";
+
+struct ExpectedMap {
+    std::vector<std::vector<int>> rows;
+    int width = 0;
+};
+
+int atoiPinned(const std::string& cell)
+{
+    long long value = strtoll(cell.c_str(), nullptr, 10);
+    if (value > INT_MAX) {
+        return INT_MAX;
+    }
+    if (value < INT_MIN) {
+        return INT_MIN;
+    }
+    return static_cast<int>(value);
+}
+
+ExpectedMap expectedMap(const uint8_t* data, size_t size)
+{
+    std::string text;
+    for (size_t i = 0; i < size; i++) {
+        if (data[i] == '\r' && i + 1 < size && data[i + 1] == '\n') {
+            continue;
+        }
+        text += static_cast<char>(data[i]);
+    }
+    ExpectedMap map;
+    size_t at = 0;
+    while (at < text.size() && map.rows.size() < 100) {
+        size_t lineEnd = text.find('\n', at);
+        size_t pieceEnd = lineEnd == std::string::npos ? text.size() : lineEnd + 1;
+        if (pieceEnd - at > 199) {
+            pieceEnd = at + 199;
+        }
+        std::string piece = text.substr(at, pieceEnd - at);
+        at = pieceEnd;
+        piece = piece.substr(0, piece.find_first_of(std::string("\n\0", 2)));
+        std::vector<int> cells;
+        size_t start = 0;
+        while (start <= piece.size()) {
+            size_t space = piece.find(' ', start);
+            std::string cell = piece.substr(start, space == std::string::npos ? std::string::npos : space - start);
+            if (!cell.empty() && cells.size() < 100) {
+                cells.push_back(atoiPinned(cell));
+            }
+            if (space == std::string::npos) {
+                break;
+            }
+            start = space + 1;
+        }
+        map.width = static_cast<int>(cells.size());
+        map.rows.push_back(cells);
+    }
+    return map;
+}
+
+void mismatch(const char* what)
+{
+    fprintf(stderr, "map loader disagrees with the map rules: %s\n", what);
+    abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    setUpFuzzWorld();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    writeFuzzFile(MAP_INPUT_NAME, data, size);
+    Game game;
+    game.loadMap(MAP_INPUT_NAME);
+    checkLoadedGame(game);
+
+    ExpectedMap expected = expectedMap(data, size);
+    if (game.mapHeight != static_cast<int>(expected.rows.size())) {
+        mismatch("height");
+    }
+    if (game.mapWidth != expected.width) {
+        mismatch("width");
+    }
+    for (int row = 0; row < MAP_ROWS; row++) {
+        for (int column = 0; column < MAP_COLUMNS; column++) {
+            bool named = row < static_cast<int>(expected.rows.size())
+                         && column < static_cast<int>(expected.rows[row].size());
+            int code = named ? expected.rows[row][column] : -1;
+            if (game.map[column][row] != code) {
+                mismatch("cell");
+            }
+        }
+    }
+    return 0;
+}
