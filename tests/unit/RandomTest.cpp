@@ -74,6 +74,8 @@ TEST(RandomNumbers, EveryDrawLiesInItsRange)
     }
     EXPECT_EQ(randomUpTo(0), 0);
     EXPECT_EQ(randomBetween(3, 3), 3);
+    // No number lies in 0..-5; the call gives 0 rather than spinning.
+    EXPECT_EQ(randomUpTo(-5), 0);
 }
 
 TEST(RandomNumbers, BoundsBeyondOneDrawStillComeOut)
@@ -129,4 +131,21 @@ TEST(RandomNumbers, LegsFromZeroToEightComeOutEvenly)
     // passes with room to spare and a skewed one (a value twice or half as
     // likely) lands in the thousands.
     EXPECT_LT(chiSquare, 40.0);
+}
+
+// Nothing seeds the generator on the way in (neither the library's start nor
+// ours), so every run of the game walks its characters the same way: a fresh
+// process draws exactly what the C library's default seed gives.
+TEST(RandomNumbersDeathTest, AFreshProcessStartsFromTheDefaultSeed)
+{
+    EXPECT_EXIT(
+        {
+            std::vector<int> fresh;
+            for (int i = 0; i < 100; i++) {
+                fresh.push_back(randomUpTo(8));
+            }
+            bool same = fresh == drawsAfterSeed(1, 100, [] { return randomUpTo(8); });
+            exit(same ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
