@@ -40,6 +40,9 @@ ListNode* readRecords(Game& game, int iCount, Reader readDescription, Maker make
             freeList(node);
         }
     }
+    for (ListNode* node = list; node != nullptr; node = node->link) {
+        noteLoaded(game, node);
+    }
     return list;
 }
 
@@ -129,7 +132,8 @@ void Game::loadLevel()
 void Game::releaseLevel()
 {
     // Only what this game's loads made: the game loop may have freed the
-    // tiles already, and a list may carry characters someone else owns.
+    // tiles already, and the lists may carry nodes and characters that
+    // someone else made and frees.
     releaseLoadedBitmap(*this, player.sprite);
     releaseLoadedBitmap(*this, panelImage);
     releaseLoadedBitmap(*this, tileSheet);
@@ -138,9 +142,7 @@ void Game::releaseLevel()
     }
     releaseLoadedBitmap(*this, minimap);
     releaseLoadedRecords(*this);
-    freeList(npcs);
     npcs = nullptr;
-    freeList(blocks);
     blocks = nullptr;
     if (levelFile != nullptr) {
         fclose(levelFile);

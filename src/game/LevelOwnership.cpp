@@ -1,11 +1,13 @@
 #include "game/LevelOwnership.h"
 
 #include <allegro.h>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <vector>
 
 #include "game/LevelRecords.h"
+#include "support/LinkedList.h"
 
 namespace {
 
@@ -13,6 +15,7 @@ struct LoadedLevel {
     std::set<BITMAP*> bitmaps;
     std::vector<Npc*> npcs;
     std::vector<Block*> blocks;
+    std::vector<ListNode*> nodes;
 };
 
 // Never destroyed, so that a game released during program exit still finds it.
@@ -39,6 +42,11 @@ void noteLoaded(const Game& game, Block* block)
     loadedLevels()[&game].blocks.push_back(block);
 }
 
+void noteLoaded(const Game& game, ListNode* node)
+{
+    loadedLevels()[&game].nodes.push_back(node);
+}
+
 void releaseLoadedBitmap(const Game& game, BITMAP*& field)
 {
     auto level = loadedLevels().find(&game);
@@ -62,6 +70,10 @@ void releaseLoadedRecords(const Game& game)
     }
     for (Block* block : level->second.blocks) {
         destroyBlock(block);
+    }
+    for (ListNode* node : level->second.nodes) {
+        free(node->cKey);
+        free(node);
     }
     loadedLevels().erase(level);
 }

@@ -1,12 +1,12 @@
-// The level loader's note of the pictures and records it made for a game, so
-// that releasing a level frees exactly those. A game's bitmap fields and
-// lists may also refer to things made elsewhere: the game loop frees the
-// tiles, tile sheet, minimap and player sprite itself, and tests put
-// characters of their own into a game's lists. Those are not the loader's
-// to free. (List nodes are the lists' own and are freed with the lists.)
+// The level loader's note of everything it made for a game, so that
+// releasing a level frees exactly that. A game's bitmap fields and lists may
+// also refer to things made elsewhere: the game loop frees the tiles, tile
+// sheet, minimap and player sprite itself, and tests put characters of their
+// own into a game. Those are not the loader's to free.
 #pragma once
 
 struct BITMAP;
+struct ListNode;
 class Block;
 class Game;
 class Npc;
@@ -14,11 +14,12 @@ class Npc;
 void noteLoaded(const Game& game, BITMAP* bitmap);
 void noteLoaded(const Game& game, Npc* npc);
 void noteLoaded(const Game& game, Block* block);
+void noteLoaded(const Game& game, ListNode* node);
 
 // Frees the bitmap a field refers to if the loader made it for this game;
 // the field then refers to none. A bitmap made elsewhere is left alone.
 void releaseLoadedBitmap(const Game& game, BITMAP*& field);
 
-// Frees every character and block (with their pictures and texts) the loader
-// made for this game, and forgets the game.
+// Frees every character and block (with their pictures and texts) and every
+// list node the loader made for this game, and forgets the game.
 void releaseLoadedRecords(const Game& game);

@@ -475,9 +475,13 @@ TEST_F(LevelLoadTest, CharactersTheLoaderDidNotMakeAreLeftToTheirOwner)
     Block crate;
     game->npcs = appendWithIKey(nullptr, &visitor, 0);
     game->blocks = appendWithIKey(nullptr, &crate, 0);
-    game.reset();  // frees the list nodes, but not the records above
-    EXPECT_EQ(visitor.sprite, nullptr);
-    EXPECT_EQ(crate.image, nullptr);
+    ListNode* npcNodes = game->npcs;
+    ListNode* blockNodes = game->blocks;
+    game.reset();  // must free none of the above
+    EXPECT_EQ(npcNodes->data, &visitor);
+    EXPECT_EQ(blockNodes->data, &crate);
+    freeList(npcNodes);
+    freeList(blockNodes);
 }
 
 TEST_F(LevelLoadTest, MissingLevelFileEndsTheGameNamingIt)
