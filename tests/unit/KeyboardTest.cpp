@@ -17,7 +17,8 @@ namespace {
 
 // Releases keys from another thread, one after the other, each after a pause
 // long enough for the calling test to be waiting on it (the pause only orders
-// the steps; nothing measures it). released(i) is set just before key i goes
+// the steps; nothing measures it). The pauses start when the test calls go()
+// just before the call under test. released(i) is set just before key i goes
 // up. Releases still due when the releaser goes out of scope are dropped.
 class KeyReleaser {
 public:
@@ -29,6 +30,7 @@ public:
         }
         thread_ = std::thread([this, pauseMs] {
             std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [this] { return started_ || cancelled_; });
             for (size_t i = 0; i < keys_.size(); i++) {
                 if (wake_.wait_for(lock, std::chrono::milliseconds(pauseMs),
                                    [this] { return cancelled_; })) {
@@ -49,6 +51,14 @@ public:
         thread_.join();
     }
 
+    void go()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            started_ = true;
+        }
+        wake_.notify_all();
+    }
     bool released(size_t i) const { return released_[i]; }
 
 private:
@@ -56,6 +66,7 @@ private:
     std::vector<std::atomic<bool>> released_;
     std::mutex mutex_;
     std::condition_variable wake_;
+    bool started_ = false;
     bool cancelled_ = false;
     std::thread thread_;
 };
@@ -88,6 +99,7 @@ TEST_F(KeyboardFunctions, HeldSpaceIsOneHitReturnedOnlyAfterItsRelease)
     key[KEY_SPACE] = 1;
     simulate_keypress((KEY_SPACE << 8) | ' ');
     KeyReleaser releaser({KEY_SPACE});
+    releaser.go();
     EXPECT_TRUE(keyHit(KEY_SPACE));
     EXPECT_TRUE(releaser.released(0));
     EXPECT_FALSE(keypressed());
@@ -100,6 +112,7 @@ TEST_F(KeyboardFunctions, HeldEnterKeysHitAtOnceOnEveryCall)
         key[enter] = 1;
         // Only a keyHit that wrongly waited would let this release happen first.
         KeyReleaser releaser({enter}, 2000);
+        releaser.go();
         EXPECT_TRUE(keyHit(enter));
         EXPECT_TRUE(keyHit(enter));
         EXPECT_FALSE(releaser.released(0));
@@ -119,6 +132,7 @@ TEST_F(KeyboardFunctions, DigitKeyTakesAKeypadDigitAfterItsRelease)
 {
     key[KEY_4_PAD] = 1;
     KeyReleaser releaser({KEY_4_PAD});
+    releaser.go();
     EXPECT_EQ(digitKey(), 4);
     EXPECT_TRUE(releaser.released(0));
 }
@@ -129,6 +143,7 @@ TEST_F(KeyboardFunctions, DigitKeyGivesTheHighestDigitStillHeldWhenItGetsThere)
     key[KEY_2] = 1;
     key[KEY_7] = 1;
     KeyReleaser releaser({KEY_2, KEY_7});
+    releaser.go();
     EXPECT_EQ(digitKey(), 7);
     EXPECT_TRUE(releaser.released(1));
 }
@@ -139,6 +154,7 @@ TEST_F(KeyboardFunctions, DigitKeyMissesADigitReleasedBeforeItsTurn)
     key[KEY_2] = 1;
     key[KEY_7] = 1;
     KeyReleaser releaser({KEY_7, KEY_2});
+    releaser.go();
     EXPECT_EQ(digitKey(), 2);
     EXPECT_TRUE(releaser.released(1));
 }
@@ -150,6 +166,7 @@ TEST_F(KeyboardFunctions, DigitKeyCountsADigitAndItsKeypadTwinOnce)
     key[KEY_5] = 1;
     key[KEY_5_PAD] = 1;
     KeyReleaser releaser({KEY_5, KEY_5_PAD}, 300);
+    releaser.go();
     EXPECT_EQ(digitKey(), 5);
     EXPECT_TRUE(releaser.released(0));
     EXPECT_FALSE(releaser.released(1));
@@ -160,6 +177,7 @@ TEST_F(KeyboardFunctions, EnterKeyTakesEitherEnterAndNeverWaits)
     EXPECT_FALSE(enterKey());
     key[KEY_ENTER_PAD] = 1;
     KeyReleaser releaser({KEY_ENTER_PAD}, 2000);
+    releaser.go();
     EXPECT_TRUE(enterKey());
     EXPECT_TRUE(enterKey());
     EXPECT_FALSE(releaser.released(0));
