@@ -229,6 +229,15 @@ inline void drawElfFront(BITMAP* f, const ElfLook& look, int step, Pose pose, bo
         dot(f, 22, headY - 2, look.hair);
         drawFace(f, look, headY, pose);
     }
+    if (pose == Pose::SLEEPY) {
+        Rgb z{150, 190, 240};
+        hline(f, 5, 19, 8, z);
+        seg(f, 8, 19, 5, 22, z);
+        hline(f, 5, 22, 8, z);
+        hline(f, 2, 14, 4, z);
+        dot(f, 3, 15, z);
+        hline(f, 2, 16, 4, z);
+    }
     int lift = pose == Pose::STARTLED ? 4 : 0;
     drawHat(f, look, headY - 5, back ? -1 : 1, lift, back);
     if (pose == Pose::STARTLED && look.shockMark) {
@@ -278,13 +287,13 @@ inline void drawElfSide(BITMAP* f, const ElfLook& look, int step, Pose pose)
     }
     // head: face to the left, pointed ear behind the cheek
     oval(f, 16, headY, 5, 5, look.skin);
-    poly(f, {17, headY - 1, 19, headY + 2, 24, headY - 5}, look.skin);
-    dot(f, 19, headY - 1, look.skinDark);
     // hair at the back of the head
     for (int y = headY - 4; y <= headY + 3; ++y)
-        hline(f, 19, y, 21 - (y > headY + 1 ? 1 : 0), look.hair);
-    poly(f, {17, headY - 1, 19, headY + 2, 24, headY - 5}, look.skin);
+        hline(f, 18, y, 21 - (y > headY + 1 ? 1 : 0), look.hair);
     hline(f, 12, headY - 4, 20, look.hair);
+    // the pointed ear, sweeping back and up
+    poly(f, {16, headY, 18, headY + 3, 26, headY - 3}, look.skin);
+    seg(f, 18, headY + 1, 23, headY - 1, look.skinDark);
     // nose
     dot(f, 10, headY + 1, look.skin);
     dot(f, 10, headY + 2, look.skinDark);
@@ -335,61 +344,75 @@ inline void drawElf(BITMAP* f, const ElfLook& look, Facing facing, int step, Pos
     outline(f, 0, 0, 31, 63, OUTLINE);
 }
 
-// The caught elf sits in the snow, dazed, with snow splats on the coat.
+// The caught elf sits in the snow, dazed, cap knocked askew, stars circling.
 inline void drawElfSitting(BITMAP* f, const ElfLook& look)
 {
     clear_to_color(f, maskColour());
     // snow drift under the elf
-    oval(f, 16, 60, 14, 3, Rgb{236, 242, 250});
-    // legs stretched forward
+    oval(f, 16, 61, 14, 2, Rgb{236, 242, 250});
+    hline(f, 4, 63, 28, Rgb{206, 218, 238});
+    // legs stuck out towards us: short striped shins and upturned boots
     for (int side = 0; side < 2; ++side) {
-        int x = side == 0 ? 9 : 19;
-        box(f, x, 55, x + 3, 58, look.legA);
-        hline(f, x, 56, x + 3, look.legB);
-        hline(f, x, 58, x + 3, look.legB);
-        box(f, x - 1, 59, x + 4, 62, look.boots);
-        dot(f, side == 0 ? x - 2 : x + 5, 58, look.boots);
+        int x = side == 0 ? 11 : 19;
+        box(f, x, 54, x + 2, 57, look.legA);
+        hline(f, x, 55, x + 2, look.legB);
+        hline(f, x, 57, x + 2, look.legB);
+        oval(f, x + 1, 60, 3, 2, look.boots);
+        hline(f, x - 1, 59, x + 3, lighter(look.boots, 40));
+        dot(f, x + 1, 57, look.boots);
     }
-    // body lower down
-    poly(f, {10, 47, 22, 47, 24, 57, 8, 57}, look.coat);
-    poly(f, {18, 47, 22, 47, 24, 57, 19, 57}, look.coatDark);
-    hline(f, 8, 57, 24, look.trim);
-    box(f, 9, 53, 23, 54, look.belt);
+    // body, lower than when standing
+    poly(f, {11, 44, 21, 44, 24, 55, 8, 55}, look.coat);
+    poly(f, {18, 44, 21, 44, 24, 55, 19, 55}, look.coatDark);
+    hline(f, 8, 55, 24, look.trim);
+    box(f, 10, 50, 22, 51, look.belt);
+    rect(f, 15, 49, 17, 52, pack(look.buckle));
+    hline(f, 12, 43, 20, look.trim);
     // arms propped on the snow
-    seg(f, 9, 48, 5, 57, look.coat);
-    seg(f, 10, 48, 6, 57, look.coat);
-    box(f, 4, 58, 6, 59, look.skin);
-    seg(f, 23, 48, 27, 57, look.coat);
-    seg(f, 22, 48, 26, 57, look.coat);
-    box(f, 26, 58, 28, 59, look.skin);
-    // head tilted, cap knocked askew
-    int headY = 42;
+    for (int side = 0; side < 2; ++side) {
+        int sx = side == 0 ? 10 : 22;
+        int hx = side == 0 ? 5 : 27;
+        seg(f, sx, 45, hx, 55, look.coat);
+        seg(f, sx + (side == 0 ? 1 : -1), 45, hx + (side == 0 ? 1 : -1), 55, look.coat);
+        seg(f, sx + (side == 0 ? -1 : 1), 46, hx + (side == 0 ? -1 : 1), 55, look.coatDark);
+        box(f, hx - 1, 56, hx + 1, 56, look.trim);
+        box(f, hx - 1, 57, hx + 1, 58, look.skin);
+    }
+    // head with crossed-out eyes
+    int headY = 38;
     drawEars(f, look, headY, true);
     oval(f, 16, headY, 6, 5, look.skin);
     hline(f, 11, headY - 4, 21, look.hair);
-    // dizzy spiral eyes
+    dot(f, 10, headY - 2, look.hair);
     for (int ex : {13, 19}) {
         dot(f, ex, headY, EYE);
         dot(f, ex - 1, headY - 1, EYE);
         dot(f, ex + 1, headY - 1, EYE);
+        dot(f, ex - 1, headY + 1, EYE);
         dot(f, ex + 1, headY + 1, EYE);
     }
-    oval(f, 16, headY + 4, 1, 1, Rgb{120, 30, 40});
     dot(f, 11, headY + 2, Rgb{240, 140, 140});
     dot(f, 21, headY + 2, Rgb{240, 140, 140});
-    // cap slipping to one side
-    poly(f, {8, headY - 4, 20, headY - 7, 4, headY - 14}, look.hat);
-    tri(f, 20, headY - 7, 12, headY - 6, 4, headY - 14, look.hatDark);
-    seg(f, 8, headY - 4, 20, headY - 7, look.trim);
-    seg(f, 8, headY - 5, 20, headY - 8, look.trim);
-    disc(f, 4, headY - 14, 2, look.trim);
-    // snow splats
-    disc(f, 20, 50, 2, Rgb{250, 252, 255});
-    dot(f, 23, 49, Rgb{250, 252, 255});
-    disc(f, 13, 38, 1, Rgb{250, 252, 255});
+    // wobbly mouth
+    dot(f, 14, headY + 4, Rgb{170, 50, 56});
+    dot(f, 15, headY + 3, Rgb{170, 50, 56});
+    dot(f, 16, headY + 4, Rgb{170, 50, 56});
+    dot(f, 17, headY + 3, Rgb{170, 50, 56});
+    dot(f, 18, headY + 4, Rgb{170, 50, 56});
+    // cap slipped over to one side
+    poly(f, {9, headY - 3, 22, headY - 6, 12, headY - 12, 5, headY - 11}, look.hat);
+    poly(f, {22, headY - 6, 16, headY - 5, 12, headY - 12}, look.hatDark);
+    for (int i = 0; i < 3; ++i)
+        seg(f, 9, headY - 3 - i + 1, 22, headY - 6 - i + 1, look.trim);
+    disc(f, 4, headY - 9, 2, look.trim);
+    // the snowball that did it, burst on top of the cap
+    disc(f, 18, headY - 9, 2, Rgb{250, 252, 255});
+    dot(f, 21, headY - 11, Rgb{250, 252, 255});
+    dot(f, 15, headY - 12, Rgb{250, 252, 255});
+    dot(f, 21, headY - 7, Rgb{250, 252, 255});
     // circling stars
     Rgb star{255, 214, 60};
-    for (auto p : {std::pair<int, int>{7, 28}, {16, 24}, {25, 28}}) {
+    for (auto p : {std::pair<int, int>{7, 22}, {16, 19}, {25, 23}}) {
         dot(f, p.first, p.second, star);
         dot(f, p.first - 1, p.second, star);
         dot(f, p.first + 1, p.second, star);

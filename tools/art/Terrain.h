@@ -87,12 +87,12 @@ inline Rgb frozenGrassAt(int x, int y)
         for (int j = 0; j < 32; ++j)
             for (int i = 0; i < 32; ++i) {
                 double n = periodicNoise(i, j, 8, 32, 21);
-                tex[j][i] = mix(Rgb{46, 84, 56}, Rgb{72, 112, 70}, n);
-                if (hashUnit(i, j, 22) < 0.08)
-                    tex[j][i] = Rgb{38, 70, 48};
+                tex[j][i] = mix(Rgb{66, 106, 70}, Rgb{96, 134, 82}, n);
+                if (hashUnit(i, j, 22) < 0.05)
+                    tex[j][i] = Rgb{52, 88, 58};
             }
         Random rnd(4242);
-        for (int k = 0; k < 70; ++k) {
+        for (int k = 0; k < 50; ++k) {
             int bx = rnd.range(0, 31);
             int by = rnd.range(0, 31);
             int h = rnd.range(2, 5);
@@ -108,8 +108,8 @@ inline Rgb frozenGrassAt(int x, int y)
         for (int j = 0; j < 32; ++j)
             for (int i = 0; i < 32; ++i) {
                 double n = periodicNoise(i, j, 16, 32, 23);
-                if (n > 0.72 && hashUnit(i, j, 24) < 0.75)
-                    tex[j][i] = mix(Rgb{222, 232, 240}, Rgb{244, 248, 252}, hashUnit(i, j, 25));
+                if (n > 0.8 && hashUnit(i, j, 24) < 0.35)
+                    tex[j][i] = mix(Rgb{214, 228, 236}, Rgb{244, 248, 252}, hashUnit(i, j, 25));
                 else if (hashUnit(i, j, 26) < 0.03)
                     tex[j][i] = Rgb{214, 232, 226};
             }
@@ -159,47 +159,54 @@ inline Rgb iceAt(int x, int y)
     return tex[wrap(y, 32)][wrap(x, 32)];
 }
 
+// Cobbles: four courses of 8 x 8 stones, every other course shifted by half
+// a stone. Each stone with its joint is one unit: a piece draws a stone
+// whole or not at all, so path edges never show slivers of stone.
+inline void cobbleUnit(int x, int y, int& unitX, int& unitY, int& u, int& v)
+{
+    int row = wrap(y, 32) / 8;
+    int shift = (row % 2) * 4;
+    int ry = y - wrap(y, 32) % 8;  // top of the course, in the caller's frame
+    int sx = x - shift;
+    int x0 = sx - wrap(sx, 8) + shift;
+    unitX = x0 + 4;
+    unitY = ry + 4;
+    u = x - x0;
+    v = y - ry;
+}
+
 inline Rgb cobbleAt(int x, int y)
 {
     static Rgb tex[32][32];
     static bool made = false;
     if (!made) {
-        Rgb joint{214, 220, 230};
         for (int j = 0; j < 32; ++j)
-            for (int i = 0; i < 32; ++i)
-                tex[j][i] = mix(joint, Rgb{232, 236, 242}, hashUnit(i, j, 41));
-        // four courses of stones, every other course shifted by half a stone
-        for (int row = 0; row < 4; ++row) {
-            int shift = (row % 2) * 5;
-            int starts[4] = {0, 8, 16, 24};
-            for (int s = 0; s < 4; ++s) {
-                int x0 = starts[s] + shift;
-                int width = 8;
-                int y0 = row * 8;
-                double tone = hashUnit(s, row, 42);
-                Rgb stone = mix(Rgb{138, 132, 128}, Rgb{176, 168, 158}, tone);
-                if (hashUnit(s, row, 43) < 0.3)
-                    stone = mix(stone, Rgb{150, 140, 120}, 0.5);
-                for (int v = 1; v < 7; ++v)
-                    for (int u = 1; u < width - 1; ++u) {
-                        bool corner = (u == 1 || u == width - 2) && (v == 1 || v == 6);
-                        if (corner)
-                            continue;
-                        Rgb c = stone;
-                        if (v == 1 || u == 1)
-                            c = lighter(stone, 28);
-                        if (v == 6 || u == width - 2)
-                            c = lighter(stone, -30);
-                        if (hashUnit(x0 + u, y0 + v, 44) < 0.12)
-                            c = lighter(c, -12);
-                        tex[wrap(y0 + v, 32)][wrap(x0 + u, 32)] = c;
-                    }
-                // a cap of snow on some stones
-                if (hashUnit(s, row, 45) < 0.45)
-                    for (int u = 2; u < width - 2; ++u)
-                        tex[wrap(y0 + 1, 32)][wrap(x0 + u, 32)] = Rgb{240, 244, 250};
+            for (int i = 0; i < 32; ++i) {
+                int ux, uy, u, v;
+                cobbleUnit(i, j, ux, uy, u, v);
+                int id = wrap(ux, 32) / 4 + 8 * (wrap(uy, 32) / 8);
+                double tone = hashUnit(id, 1, 42);
+                Rgb stone = mix(Rgb{150, 144, 142}, Rgb{186, 180, 174}, tone);
+                if (hashUnit(id, 2, 43) < 0.3)
+                    stone = mix(stone, Rgb{160, 140, 116}, 0.45);
+                Rgb c{126, 122, 130};  // joint
+                if (hashUnit(i, j, 47) < 0.25)
+                    c = Rgb{210, 218, 232};  // snow packed into the joint
+                bool inside = u >= 1 && u <= 6 && v >= 1 && v <= 6 && !((u == 1 || u == 6) && (v == 1 || v == 6));
+                if (inside) {
+                    c = stone;
+                    if (v == 1 || u == 1)
+                        c = lighter(stone, 20);
+                    if (v == 6 || u == 6)
+                        c = lighter(stone, -20);
+                    if (hashUnit(i, j, 44) < 0.1)
+                        c = lighter(c, -12);
+                    // a cap of snow on some stones
+                    if (hashUnit(id, 3, 45) < 0.4 && v <= 2 && u >= 2 && u <= 5)
+                        c = v == 1 ? Rgb{246, 249, 253} : Rgb{222, 230, 244};
+                }
+                tex[j][i] = c;
             }
-        }
         made = true;
     }
     return tex[wrap(y, 32)][wrap(x, 32)];

@@ -16,14 +16,24 @@ inline BITMAP* tileCell(BITMAP* sheet, int number)
 // One terrain set: centre, all-sides piece and the eight neighbour pieces,
 // placed around the centre so that the piece for a neighbour at (dx, dy) is
 // tile centre - dx - 10 * dy.
-inline void drawTerrainSet(BITMAP* sheet, int centre, Rgb (*texture)(int, int), int waveSalt)
+inline void drawTerrainSet(BITMAP* sheet, int centre, Rgb (*texture)(int, int), int waveSalt, bool wholeStones)
 {
     Waves waves(waveSalt);
     auto paint = [&](int number, int dx, int dy) {
         BITMAP* t = tileCell(sheet, number);
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x)
-                putpixel(t, x, y, pieceCovers(waves, dx, dy, x, y) ? pack(texture(x, y)) : maskColour());
+            {
+                int qx = x;
+                int qy = y;
+                if (wholeStones) {
+                    int u, v;
+                    cobbleUnit(x, y, qx, qy, u, v);
+                    qx = std::min(31, std::max(0, qx));
+                    qy = std::min(31, std::max(0, qy));
+                }
+                putpixel(t, x, y, pieceCovers(waves, dx, dy, qx, qy) ? pack(texture(x, y)) : maskColour());
+            }
         destroy_bitmap(t);
     };
     paint(centre, 0, 0);
@@ -100,9 +110,9 @@ inline void drawTileSheet(BITMAP* sheet)
     fillSnow(ground);
     destroy_bitmap(ground);
 
-    drawTerrainSet(sheet, 12, frozenGrassAt, 1);
-    drawTerrainSet(sheet, 16, iceAt, 2);
-    drawTerrainSet(sheet, 42, cobbleAt, 4);
+    drawTerrainSet(sheet, 12, frozenGrassAt, 1, false);
+    drawTerrainSet(sheet, 16, iceAt, 2, false);
+    drawTerrainSet(sheet, 42, cobbleAt, 4, true);
     drawFirTree(sheet);
 
     struct Prop { int number; void (*draw)(BITMAP*); };

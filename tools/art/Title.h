@@ -2,6 +2,8 @@
 // game's name, the two start buttons and the Enter hint.
 #pragma once
 
+#include <vector>
+
 #include "Lettering.h"
 #include "Paint.h"
 #include "Panel.h"
@@ -84,24 +86,40 @@ inline int hillTop(int x, int base, double amp, double freq, double phase)
     return int(base + amp * std::sin(x * freq + phase) + amp * 0.4 * std::sin(x * freq * 2.7 + phase * 1.3));
 }
 
+// A snowy fir: stacked tiers, each with a band of snow lying just under the
+// tier above it, drooping bough tips and a shaded right side.
 inline void fir(BITMAP* b, int x, int ground, int height, Rgb body, Rgb shade, Rgb snow)
 {
-    int trunk = height / 8;
-    box(b, x - trunk / 3, ground - trunk, x + trunk / 3, ground, Rgb{60, 40, 30});
-    int tiers = 4;
+    int trunkH = std::max(2, height / 10);
+    int trunkW = std::max(1, height / 24);
+    box(b, x - trunkW, ground - trunkH, x + trunkW, ground, Rgb{60, 40, 30});
+    int tiers = height < 40 ? 3 : (height < 120 ? 5 : 7);
+    double tierH = (height - trunkH) / (1 + (tiers - 1) * 0.55);
+    int maxHalf = std::max(3, height * 3 / 10);
     for (int i = 0; i < tiers; ++i) {
-        int bottom = ground - trunk - i * height / 5;
-        int top = bottom - height * 2 / 5;
-        int half = (height / 3) * (tiers - i) / tiers + 2;
-        tri(b, x, top, x - half, bottom, x + half, bottom, body);
-        tri(b, x, top, x + half, bottom, x + half / 3, bottom, shade);
-        // snow on the boughs
-        int sy = bottom - (bottom - top) / 4;
-        int sw = half * 3 / 4;
-        tri(b, x, top, x - sw / 2, top + (bottom - top) / 2, x + sw / 3, top + (bottom - top) / 2 - 2, snow);
-        hline(b, x - sw, sy, x + sw / 2, snow);
-        hline(b, x - half + 1, bottom, x + half - 1, snow);
+        double bottom = ground - trunkH - i * tierH * 0.55;
+        double top = bottom - tierH;
+        double half = maxHalf * (1.0 - 0.72 * i / std::max(1, tiers - 1));
+        for (int y = int(top); y <= int(bottom) + 2; ++y) {
+            double t = (y - top) / tierH;
+            int w = int(half * std::min(1.0, t));
+            for (int px = x - w; px <= x + w; ++px) {
+                double droop = 1.5 * std::fabs(std::sin((px - x) * 0.7 + i));
+                if (y > bottom + droop)
+                    continue;
+                Rgb c = px > x + w / 4 ? shade : body;
+                // snow lying on the tier, under the next tier up
+                double snowTop = top + tierH * 0.42;
+                double thick = std::max(2.0, tierH * 0.22) + 1.5 * std::sin(px * 0.9 + i * 2);
+                if (y >= snowTop && y < snowTop + thick && std::abs(px - x) < w - 1)
+                    c = px > x + w / 3 ? mix(snow, Rgb{150, 170, 210}, 0.35) : snow;
+                dot(b, px, y, c);
+            }
+        }
     }
+    // a cap of snow on the very top
+    int apex = int(ground - trunkH - (tiers - 1) * tierH * 0.55 - tierH);
+    vline(b, x, apex, apex + std::max(1, height / 40), snow);
 }
 
 inline void house(BITMAP* b, int x, int ground, int w, int h, Rgb wall, bool church)
@@ -160,23 +178,37 @@ inline void house(BITMAP* b, int x, int ground, int w, int h, Rgb wall, bool chu
 inline void decoratedTree(BITMAP* b, int x, int ground, int height)
 {
     fir(b, x, ground, height, Rgb{24, 92, 58}, Rgb{16, 66, 44}, Rgb{236, 242, 252});
+    // golden garlands sagging across the boughs
+    for (int k = 0; k < 4; ++k) {
+        double t = 0.2 + k * 0.19;
+        int y0 = ground - height / 10 - int(t * height * 0.9);
+        int half = int(height * 0.3 * (1 - t * 0.85));
+        for (int px = x - half; px <= x + half; ++px) {
+            int py = y0 + int(5 * std::sin(PI * (px - x + half) / (2.0 * half + 1)));
+            for (int dy = 0; dy < 2; ++dy) {
+                Rgb under = pixelAt(b, px, py + dy);
+                if (under.g > under.r + 10 && under.g > under.b)
+                    dot(b, px, py + dy, dy ? Rgb{200, 150, 40} : Rgb{255, 220, 100});
+            }
+        }
+    }
     Random rnd(99);
     Rgb lights[4] = {{255, 80, 80}, {255, 220, 90}, {110, 200, 255}, {140, 255, 140}};
-    for (int i = 0; i < 34; ++i) {
-        double t = rnd.unit();
+    for (int i = 0; i < 40; ++i) {
+        double t = rnd.unit() * 0.92;
         int y = ground - height / 8 - int(t * height * 0.85);
         int half = int((height / 3) * (1 - t) * 0.9);
         int lx = x + rnd.range(-half, half);
         Rgb c = lights[i % 4];
-        for (int dy = -3; dy <= 3; ++dy)
-            for (int dx = -3; dx <= 3; ++dx)
-                if (dx * dx + dy * dy <= 9)
-                    blend(b, lx + dx, y + dy, c, 0.18);
+        for (int dy = -4; dy <= 4; ++dy)
+            for (int dx = -4; dx <= 4; ++dx)
+                if (dx * dx + dy * dy <= 16)
+                    blend(b, lx + dx, y + dy, c, 0.28 - 0.015 * (dx * dx + dy * dy));
         disc(b, lx, y, 1, c);
         dot(b, lx, y, Rgb{255, 255, 240});
     }
     // the star on top
-    int ty = ground - height / 8 - height * 4 / 5 - 6;
+    int ty = ground - height - 3;
     poly(b, {x, ty - 9, x + 3, ty - 3, x + 9, ty - 2, x + 4, ty + 2, x + 6, ty + 8, x, ty + 5, x - 6, ty + 8,
              x - 4, ty + 2, x - 9, ty - 2, x - 3, ty - 3},
          Rgb{255, 214, 60});
@@ -218,6 +250,39 @@ inline void button(BITMAP* b, int x1, int y1, int x2, int y2, Rgb face, const ch
         smallTextCentred(b, small, cx, y2 - 17, Rgb{255, 244, 210}, lighter(face, -90));
 }
 
+// A holly leaf: a long oval with prickly points, rotated by `angle`.
+inline void hollyLeaf(BITMAP* b, double x, double y, double angle, double length, Rgb leaf, Rgb vein)
+{
+    std::vector<int> pts;
+    const int points = 14;
+    for (int side = 0; side < 2; ++side)
+        for (int k = 0; k <= points; ++k) {
+            double t = side == 0 ? double(k) / points : 1.0 - double(k) / points;
+            double width = std::sin(PI * t) * length * 0.28 * (k % 3 == 0 ? 1.25 : 0.85);
+            double along = t * length;
+            double across = side == 0 ? width : -width;
+            pts.push_back(int(std::lround(x + along * std::cos(angle) - across * std::sin(angle))));
+            pts.push_back(int(std::lround(y + along * std::sin(angle) + across * std::cos(angle))));
+        }
+    polygon(b, int(pts.size() / 2), pts.data(), pack(leaf));
+    seg(b, int(x), int(y), int(x + length * std::cos(angle)), int(y + length * std::sin(angle)), vein);
+}
+
+inline void hollyCluster(BITMAP* b, int x, int y, double size)
+{
+    Rgb leaf{26, 122, 56};
+    Rgb dark{16, 86, 40};
+    hollyLeaf(b, x, y, -2.6, size, dark, Rgb{10, 60, 28});
+    hollyLeaf(b, x, y, -0.5, size, leaf, Rgb{70, 160, 84});
+    hollyLeaf(b, x, y, 1.2, size * 0.85, leaf, Rgb{70, 160, 84});
+    int r = std::max(2, int(size / 7));
+    int offs[3][2] = {{-r, -r / 2}, {r, -r}, {0, r}};
+    for (auto& o : offs) {
+        disc(b, x + o[0], y + o[1], r, Rgb{200, 24, 36});
+        disc(b, x + o[0] - r / 3, y + o[1] - r / 3, std::max(1, r / 3), Rgb{255, 140, 140});
+    }
+}
+
 inline void drawTitle(BITMAP* b)
 {
     drawSky(b);
@@ -254,8 +319,8 @@ inline void drawTitle(BITMAP* b)
                 blend(b, x, y, Rgb{190, 204, 236}, 0.6);
     // big trees framing the scene
     fir(b, 40, 470, 250, Rgb{20, 70, 48}, Rgb{14, 50, 36}, Rgb{236, 242, 252});
-    fir(b, 598, 476, 230, Rgb{20, 70, 48}, Rgb{14, 50, 36}, Rgb{236, 242, 252});
-    decoratedTree(b, 560, 400, 150);
+    fir(b, 628, 476, 230, Rgb{20, 70, 48}, Rgb{14, 50, 36}, Rgb{236, 242, 252});
+    decoratedTree(b, 556, 418, 168);
 
     // the name: red letters with a white rim, a dark shadow and snow on top
     const char* lines[2] = {"HOLLY", "HOLLOW"};
@@ -288,8 +353,8 @@ inline void drawTitle(BITMAP* b)
                     dot(b, left + x, tops[i] + y, mix(Rgb{255, 255, 255}, Rgb{210, 224, 248}, depth / 8.0));
             }
     }
-    hollySprig(b, 92, 62, -1);
-    hollySprig(b, 500, 150, 1);
+    hollyCluster(b, 112, 38, 30);
+    hollyCluster(b, 532, 196, 26);
 
     // the two ways in (inside the click regions 101..249 and 361..499, rows 311..374)
     button(b, 104, 316, 246, 371, Rgb{196, 36, 44}, "Play", nullptr);
