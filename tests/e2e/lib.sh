@@ -25,6 +25,11 @@ cleanup() {
     kill "$GAME_PID" 2>/dev/null
     sleep 0.3
     kill -9 "$GAME_PID" 2>/dev/null
+    # Let the wrapper note the status before the scratch folder goes.
+    for _ in $(seq 1 20); do
+      [ -s "$WORK/game.status" ] && break
+      sleep 0.05
+    done
   fi
   pkill -P "$$" xmessage 2>/dev/null
   if [ -n "$XVFB_PID" ]; then
