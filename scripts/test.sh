@@ -16,5 +16,5 @@ ctest --output-on-failure
 cmake -S "$top" -B "$top/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DHOLLY_BUILD_FUZZERS=ON -DHOLLY_BUILD_TESTS=OFF >/dev/null
 cmake --build "$top/build-fuzz" -j "$(nproc)" --target holly-fuzzers
-cd "$top/build-fuzz"
+cd "$top/build-fuzz/tests/fuzz"
 ctest -V
