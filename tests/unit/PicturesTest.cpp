@@ -220,9 +220,11 @@ TEST_P(TerrainPieces, JoinWithoutSeams)
     clear_to_color(view, 0);
     clear_to_color(overlay, MAGENTA_PIXEL);
     art::composeMap(p.bitmap, map, view, overlay);
+    // (the block's outer edge is ragged by up to 13 pixels: waves, and whole
+    // cobbles that stand out past them)
     int wrong = 0;
-    for (int y = 32 + 10; y < 128 - 10; ++y)
-        for (int x = 32 + 10; x < 128 - 10; ++x)
+    for (int y = 32 + 14; y < 128 - 14; ++y)
+        for (int x = 32 + 14; x < 128 - 14; ++x)
             wrong += getpixel(view, x, y) != p.at(tileX(full) + x % 32, tileY(full) + y % 32);
     EXPECT_EQ(wrong, 0);
     wrong = 0;
