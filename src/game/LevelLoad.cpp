@@ -1,5 +1,4 @@
 // Loading a level: the level file's header, map, blocks and characters.
-#include <allegro.h>
 #include <cstring>
 
 #include "app/Globals.h"
