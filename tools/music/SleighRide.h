@@ -121,8 +121,9 @@ inline MidiSong build()
     // head of every four-bar phrase and the bell tree into the chorus.
     for (int b = 0; b < BARS; b++) {
         int start = b * bar;
-        play(drums, start, ">F#3:e F#3 >F#3 F#3 >F#3 F#3 >F#3 F#3", bar);  // 54 tambourine
-        play(drums, start, "C2:q r C2 r", bar);                              // 36 kick
+        // 54 tambourine: strong on 1 and 3, lighter shakes between the beats
+        play(drums, start, ">F#3:e <F#3 F#3 <F#3 >F#3 <F#3 F#3 <F#3", bar);
+        play(drums, start, "C2:q r C2 r", bar);  // 36 kick
         if (b % 4 == 0)
             play(drums, start, "A5:h", bar);  // 81 open triangle
     }
