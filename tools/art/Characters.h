@@ -450,7 +450,7 @@ inline void drawElfFrozen(BITMAP* f, ElfLook look)
 
 inline const Rgb WOOL{238, 230, 214};
 inline const Rgb WOOL_SHADE{200, 190, 172};
-inline const Rgb RAM_FACE{92, 80, 74};
+inline const Rgb RAM_FACE{112, 96, 88};
 inline const Rgb HORN{196, 164, 112};
 inline const Rgb HORN_DARK{150, 118, 76};
 inline const Rgb HOOF{58, 48, 46};
@@ -472,14 +472,18 @@ inline void woolBlob(BITMAP* f, int cx, int cy, int rx, int ry)
                 dot(f, x, y, mix(WOOL, WOOL_SHADE, 0.6));
 }
 
+// A ram's horn curling round on itself (dir: which way the curl opens).
 inline void curledHorn(BITMAP* f, int cx, int cy, int dir)
 {
-    circlefill(f, cx, cy, 3, pack(HORN));
-    circle(f, cx, cy, 3, pack(HORN_DARK));
-    dot(f, cx, cy, HORN_DARK);
-    dot(f, cx + dir, cy, HORN_DARK);
-    dot(f, cx + dir, cy - 1, HORN);
-    dot(f, cx - dir * 3, cy + 3, HORN);
+    circlefill(f, cx, cy, 4, pack(HORN));
+    // the spiral groove
+    for (int a = 0; a < 540; a += 15) {
+        double r = 3.6 - a / 200.0;
+        double rad = a * PI / 180.0;
+        dot(f, cx + int(std::lround(dir * r * std::cos(rad))), cy + int(std::lround(r * std::sin(rad))), HORN_DARK);
+    }
+    dot(f, cx - dir * 2, cy - 3, Rgb{236, 212, 160});
+    dot(f, cx - dir * 4, cy + 4, HORN);
 }
 
 inline void ramLeg(BITMAP* f, int x, int top, int lift)
@@ -507,8 +511,9 @@ inline void drawRamSide(BITMAP* f, int step)
     // wool cap on the head and the horn curl
     disc(f, 10, 43 + bob, 3, WOOL);
     curledHorn(f, 11, 47 + bob, -1);
-    dot(f, 6, 46 + bob, Rgb{250, 250, 250});
-    dot(f, 6, 47 + bob, EYE);
+    dot(f, 6, 45 + bob, Rgb{250, 250, 240});
+    dot(f, 6, 46 + bob, EYE);
+    seg(f, 5, 44 + bob, 7, 44 + bob, EYE);
     outline(f, 0, 0, 31, 63, OUTLINE);
 }
 
@@ -532,19 +537,21 @@ inline void drawRamFront(BITMAP* f, int step, bool back)
     } else {
         int bob = step != 0 ? 1 : 0;
         oval(f, 16, 50 + bob, 4, 6, RAM_FACE);
-        oval(f, 16, 55 + bob, 3, 2, Rgb{120, 104, 96});
-        dot(f, 15, 55 + bob, Rgb{50, 40, 40});
-        dot(f, 17, 55 + bob, Rgb{50, 40, 40});
-        disc(f, 16, 44 + bob, 4, WOOL);
-        curledHorn(f, 10, 47 + bob, 1);
-        curledHorn(f, 22, 47 + bob, -1);
-        dot(f, 14, 49 + bob, EYE);
-        dot(f, 18, 49 + bob, EYE);
-        dot(f, 14, 48 + bob, Rgb{250, 250, 250});
-        dot(f, 18, 48 + bob, Rgb{250, 250, 250});
-        // angry brows: the ram charges
-        seg(f, 13, 46 + bob, 15, 47 + bob, EYE);
-        seg(f, 19, 46 + bob, 17, 47 + bob, EYE);
+        oval(f, 16, 55 + bob, 3, 2, Rgb{150, 124, 116});
+        dot(f, 15, 55 + bob, Rgb{60, 44, 44});
+        dot(f, 17, 55 + bob, Rgb{60, 44, 44});
+        disc(f, 16, 43 + bob, 4, WOOL);
+        dot(f, 15, 42 + bob, WOOL_SHADE);
+        dot(f, 17, 44 + bob, WOOL_SHADE);
+        curledHorn(f, 9, 47 + bob, 1);
+        curledHorn(f, 23, 47 + bob, -1);
+        // eyes under cross brows: the ram charges
+        dot(f, 14, 49 + bob, Rgb{250, 250, 240});
+        dot(f, 18, 49 + bob, Rgb{250, 250, 240});
+        dot(f, 14, 50 + bob, EYE);
+        dot(f, 18, 50 + bob, EYE);
+        seg(f, 13, 47 + bob, 15, 48 + bob, EYE);
+        seg(f, 19, 47 + bob, 17, 48 + bob, EYE);
     }
     outline(f, 0, 0, 31, 63, OUTLINE);
 }

@@ -163,24 +163,30 @@ inline void drawDoor(BITMAP* t)
 
 inline void roofBase(BITMAP* t)
 {
-    // shingles under a thick blanket of snow
-    box(t, 0, 0, 31, 31, Rgb{150, 52, 44});
-    for (int row = 0; row < 6; ++row) {
-        int y = row * 6 + 2;
-        hline(t, 0, y, 31, Rgb{112, 36, 32});
-        for (int x = (row % 2) * 4; x < 32; x += 8)
-            vline(t, x, y, y + 5, Rgb{112, 36, 32});
-    }
+    // rounded red shingles in staggered rows, under a thick blanket of snow
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            int row = y / 6;
+            int v = y % 6;
+            int u = wrap(x + (row % 2) * 3, 6);
+            Rgb c = mix(Rgb{186, 70, 58}, Rgb{132, 40, 36}, v / 5.0);
+            bool gap = (v >= 4 && (u == 0 || u == 5)) || v == 5;
+            if (gap)
+                c = Rgb{92, 28, 26};
+            if (v == 0 && u >= 1 && u <= 4)
+                c = Rgb{204, 96, 80};
+            dot(t, x, y, c);
+        }
     for (int y = 0; y < 24; ++y)
         for (int x = 0; x < 32; ++x) {
-            double edge = 20 + 3 * std::sin(x * 0.6) + 2 * std::sin(x * 1.7 + 1);
+            double edge = 12.5 + 2.0 * std::sin(2 * PI * x / 32.0) + 1.2 * std::sin(2 * PI * 3 * x / 32.0 + 1);
             if (y < edge)
-                dot(t, x, y, mix(SNOW_WHITE, Rgb{214, 226, 244}, y / 26.0));
+                dot(t, x, y, y + 1.5 >= edge ? Rgb{206, 218, 240} : mix(SNOW_WHITE, Rgb{222, 232, 246}, y / 18.0));
         }
     // icicles along the eave
+    hline(t, 0, 29, 31, Rgb{90, 30, 26});
     for (int x = 2; x < 32; x += 5)
-        vline(t, x, 28, 28 + int(hashUnit(x, 1, 61) * 3), Rgb{200, 230, 250});
-    hline(t, 0, 27, 31, Rgb{90, 30, 26});
+        vline(t, x, 30, 30 + int(hashUnit(x, 1, 61) * 2), Rgb{200, 230, 250});
 }
 
 inline void drawRoof(BITMAP* t) { roofBase(t); }
@@ -193,8 +199,8 @@ inline void drawChimneyRoof(BITMAP* t)
         hline(t, 18, y, 26, Rgb{120, 52, 44});
     box(t, 17, 1, 27, 3, Rgb{110, 110, 120});
     snowCap(t, 17, 27, 1, 2);
-    for (int y = 19; y < 22; ++y)
-        hline(t, 16, y, 28, SNOW_WHITE);
+    oval(t, 22, 18, 7, 2, SNOW_WHITE);
+    hline(t, 16, 19, 28, Rgb{206, 218, 240});
     // a curl of smoke
     disc(t, 21, 0, 2, Rgb{200, 204, 214});
     disc(t, 24, -1, 2, Rgb{214, 216, 224});
