@@ -12,8 +12,8 @@ inline Rgb snowAt(int x, int y)
     x = wrap(x, 32);
     y = wrap(y, 32);
     double drift = periodicNoise(x, y, 16, 32, 11) * 0.6 + periodicNoise(x, y, 8, 32, 12) * 0.4;
-    Rgb deep{226, 234, 246};
-    Rgb bright{246, 249, 253};
+    Rgb deep{232, 238, 248};
+    Rgb bright{245, 248, 253};
     Rgb c = mix(deep, bright, drift);
     double speck = hashUnit(x, y, 13);
     if (speck < 0.035)
@@ -79,6 +79,8 @@ inline bool pieceCovers(const Waves& w, int dx, int dy, int x, int y)
     return quarter && outsideCols && outsideRows;
 }
 
+// Frozen meadow grass: olive tufts with frosted tips poking through a thin
+// dusting of snow.
 inline Rgb frozenGrassAt(int x, int y)
 {
     static Rgb tex[32][32];
@@ -86,33 +88,28 @@ inline Rgb frozenGrassAt(int x, int y)
     if (!made) {
         for (int j = 0; j < 32; ++j)
             for (int i = 0; i < 32; ++i) {
-                double n = periodicNoise(i, j, 8, 32, 21);
-                tex[j][i] = mix(Rgb{66, 106, 70}, Rgb{96, 134, 82}, n);
-                if (hashUnit(i, j, 22) < 0.05)
-                    tex[j][i] = Rgb{52, 88, 58};
+                double n = periodicNoise(i, j, 8, 32, 21) * 0.6 + periodicNoise(i, j, 4, 32, 27) * 0.4;
+                tex[j][i] = mix(Rgb{70, 104, 70}, Rgb{100, 132, 84}, n);
             }
         Random rnd(4242);
-        for (int k = 0; k < 50; ++k) {
+        for (int k = 0; k < 90; ++k) {
             int bx = rnd.range(0, 31);
             int by = rnd.range(0, 31);
-            int h = rnd.range(2, 5);
+            int h = rnd.range(2, 4);
             int lean = rnd.range(-1, 1);
-            Rgb blade = mix(Rgb{84, 132, 78}, Rgb{112, 156, 92}, rnd.unit());
+            bool darkBlade = rnd.unit() < 0.45;
+            Rgb blade = darkBlade ? Rgb{52, 84, 56} : mix(Rgb{122, 152, 98}, Rgb{146, 170, 110}, rnd.unit());
             for (int s = 0; s < h; ++s) {
-                int px = wrap(bx + (s >= h / 2 ? lean : 0), 32);
+                int px = wrap(bx + (s == h - 1 ? lean : 0), 32);
                 int py = wrap(by - s, 32);
-                tex[py][px] = (s == h - 1) ? Rgb{206, 228, 220} : blade;
+                tex[py][px] = (s == h - 1 && !darkBlade) ? Rgb{214, 232, 226} : blade;
             }
         }
-        // frost dust and small snow lumps between the tufts
+        // a light dusting of frost
         for (int j = 0; j < 32; ++j)
-            for (int i = 0; i < 32; ++i) {
-                double n = periodicNoise(i, j, 16, 32, 23);
-                if (n > 0.8 && hashUnit(i, j, 24) < 0.35)
-                    tex[j][i] = mix(Rgb{214, 228, 236}, Rgb{244, 248, 252}, hashUnit(i, j, 25));
-                else if (hashUnit(i, j, 26) < 0.03)
-                    tex[j][i] = Rgb{214, 232, 226};
-            }
+            for (int i = 0; i < 32; ++i)
+                if (hashUnit(i, j, 26) < 0.035)
+                    tex[j][i] = mix(Rgb{210, 226, 230}, Rgb{244, 248, 252}, hashUnit(i, j, 25));
         made = true;
     }
     return tex[wrap(y, 32)][wrap(x, 32)];
