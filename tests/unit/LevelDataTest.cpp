@@ -202,6 +202,17 @@ TEST_F(LevelDataTest, MapIsAWalledGridThatFitsTheLoader)
     for (int terrain : {1, 2, 3, 4})
         EXPECT_TRUE(terrains.count(terrain)) << "terrain " << terrain << " is missing";
 
+    // The elf can walk behind every fir inside the border: the two cells its
+    // boughs and top cover are walkable.
+    for (int column = 1; column < game.mapWidth - 1; column++) {
+        for (int row = 2; row < game.mapHeight - 1; row++) {
+            if (game.map[column][row] != 4)
+                continue;
+            EXPECT_LT(game.map[column][row - 1], 4) << "fir at " << column << "," << row;
+            EXPECT_LT(game.map[column][row - 2], 4) << "fir at " << column << "," << row;
+        }
+    }
+
     // Every row fits the loader's 200-character line buffer in one piece.
     std::ifstream map("Data/Levels/level1map.txt");
     std::string line;
