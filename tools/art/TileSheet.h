@@ -50,44 +50,56 @@ inline void drawFirTree(BITMAP* sheet)
 {
     BITMAP* tall = create_bitmap(32, 96);
     clear_to_color(tall, maskColour());
-    Rgb dark{18, 74, 46};
-    Rgb mid{28, 98, 58};
-    Rgb light{46, 128, 74};
+    Rgb body{30, 102, 60};
+    Rgb shade{18, 72, 44};
+    Rgb light{50, 130, 74};
+    Rgb snow{244, 248, 253};
+    Rgb snowShade{196, 212, 238};
     // trunk
-    box(tall, 13, 80, 18, 93, Rgb{96, 60, 34});
-    vline(tall, 13, 80, 93, Rgb{128, 84, 50});
-    vline(tall, 18, 80, 93, Rgb{70, 42, 24});
-    struct Tier { int top, bottom, half; };
-    Tier tiers[] = {{48, 84, 15}, {34, 68, 13}, {20, 52, 11}, {9, 36, 8}, {1, 20, 5}};
-    for (const Tier& tier : tiers) {
-        int cx = 16;
-        tri(tall, cx, tier.top, cx - tier.half, tier.bottom, cx + tier.half, tier.bottom, mid);
-        tri(tall, cx, tier.top, cx - tier.half, tier.bottom, cx - 2, tier.bottom, light);
-        tri(tall, cx + 3, tier.top + 8, cx + tier.half, tier.bottom, cx + 2, tier.bottom, dark);
-        // jagged bough tips along the lower edge
-        for (int x = cx - tier.half; x <= cx + tier.half; ++x) {
-            int drop = (x % 3 == 0) ? 2 : ((x % 3 == 1) ? 1 : 0);
-            vline(tall, x, tier.bottom, tier.bottom + drop, x < cx ? mid : dark);
-        }
-        // snow resting on the bough: a band along the upper edge of the tier's skirt
-        int band = tier.bottom - 3;
-        for (int x = cx - tier.half + 1; x <= cx + tier.half - 1; ++x) {
-            int edgeY = tier.top + (tier.bottom - tier.top) * std::abs(x - cx) / std::max(1, tier.half);
-            int y0 = std::min(band, edgeY);
-            int thick = 2 + int(hashUnit(x, tier.bottom, 5) * 2);
-            if (std::abs(x - cx) < tier.half - 1)
-                for (int y = y0; y < y0 + thick && y <= tier.bottom; ++y)
-                    dot(tall, x, y, y == y0 ? Rgb{250, 252, 255} : Rgb{214, 228, 246});
-        }
-        // snow along the left slope of the tier
-        for (int y = tier.top + 2; y < tier.bottom - 3; ++y) {
-            int x = 16 - (tier.half * (y - tier.top)) / std::max(1, tier.bottom - tier.top);
-            dot(tall, x + 1, y, Rgb{240, 246, 253});
+    box(tall, 14, 82, 18, 93, Rgb{96, 60, 34});
+    vline(tall, 14, 82, 93, Rgb{128, 84, 50});
+    vline(tall, 18, 82, 93, Rgb{66, 40, 22});
+    // tiers from the bottom up; each upper tier overlaps the one below, and a
+    // band of snow lies on every tier just under the next one
+    const int tiers = 6;
+    const double ground = 86;
+    const double tierH = 82.0 / (1 + (tiers - 1) * 0.55);
+    static int owner[96][32];
+    for (auto& row : owner)
+        for (int& o : row)
+            o = -1;
+    for (int i = 0; i < tiers; ++i) {
+        double bottom = ground - i * tierH * 0.55;
+        double top = bottom - tierH;
+        double half = 14.0 * (1.0 - 0.7 * i / (tiers - 1));
+        for (int y = int(top); y <= int(bottom) + 2; ++y) {
+            double t = (y - top) / tierH;
+            int w = int(half * std::min(1.0, t) + 0.5);
+            for (int px = 16 - w; px <= 16 + w; ++px) {
+                double droop = 1.6 * std::fabs(std::sin((px - 16) * 0.8 + i));
+                if (y > bottom + droop)
+                    continue;
+                Rgb c = px > 16 + w / 4 ? shade : (px < 16 - w / 2 ? light : body);
+                dot(tall, px, y, c);
+                if (y >= 0 && y < 96)
+                    owner[y][px] = i;
+            }
         }
     }
-    // a dusting of snow on the very top
-    dot(tall, 16, 1, Rgb{250, 252, 255});
-    hline(tall, 15, 2, 17, Rgb{250, 252, 255});
+    // snow lying on the upper surface of every bough that shows
+    for (int x = 0; x < 32; ++x)
+        for (int y = 1; y < 90; ++y) {
+            int o = owner[y][x];
+            if (o < 0 || owner[y - 1][x] == o)
+                continue;
+            int depth = 2 + int(hashUnit(x, y, 71) * 1.6);
+            for (int d = 0; d < depth && y + d < 96 && owner[y + d][x] == o; ++d)
+                dot(tall, x, y + d, d == 0 ? snow : (x > 18 ? snowShade : mix(snow, snowShade, 0.4)));
+        }
+    // snow on the tip
+    dot(tall, 16, 3, snow);
+    dot(tall, 16, 4, snow);
+    outline(tall, 0, 0, 31, 95, Rgb{14, 44, 30});
     for (int i = 0; i < 3; ++i) {
         BITMAP* t = tileCell(sheet, 9 + 10 * i);
         if (i == 2) {
