@@ -22,6 +22,8 @@ struct ElfLook {
     bool frown = false;  // the mischievous elves look cross
     bool snowball = false;  // carries a snowball ready to throw
     bool shockMark = true;
+    bool mask = false;  // a bandit's kerchief over nose and mouth
+    Rgb maskColour{150, 30, 40};
 };
 
 enum class Facing { DOWN, LEFT, UP };
@@ -228,6 +230,12 @@ inline void drawElfFront(BITMAP* f, const ElfLook& look, int step, Pose pose, bo
         dot(f, 10, headY - 2, look.hair);
         dot(f, 22, headY - 2, look.hair);
         drawFace(f, look, headY, pose);
+        if (look.mask && pose != Pose::YAWN) {
+            poly(f, {10, headY + 1, 22, headY + 1, 21, headY + 4, 16, headY + 7, 11, headY + 4}, look.maskColour);
+            hline(f, 11, headY + 1, 21, lighter(look.maskColour, 40));
+            dot(f, 14, headY + 4, lighter(look.maskColour, 60));
+            dot(f, 18, headY + 3, lighter(look.maskColour, 60));
+        }
     }
     if (pose == Pose::SLEEPY) {
         Rgb z{150, 190, 240};
@@ -311,6 +319,12 @@ inline void drawElfSide(BITMAP* f, const ElfLook& look, int step, Pose pose)
     dot(f, 14, headY + 2, Rgb{240, 140, 140});
     dot(f, 12, headY + 4, Rgb{170, 50, 56});
     dot(f, 13, headY + 4, Rgb{170, 50, 56});
+    if (look.mask) {
+        poly(f, {9, headY + 1, 18, headY + 1, 18, headY + 4, 12, headY + 6, 9, headY + 4}, look.maskColour);
+        hline(f, 9, headY + 1, 18, lighter(look.maskColour, 40));
+        // the knot at the back
+        tri(f, 18, headY + 2, 22, headY + 1, 21, headY + 5, look.maskColour);
+    }
     // swinging arm in front of the body
     int reach = pose == Pose::WALK ? -step * 3 : 0;
     if (pose == Pose::THROW) {
@@ -616,6 +630,7 @@ inline ElfLook throwerLook()
     l.skinDark = {204, 160, 132};
     l.frown = true;
     l.snowball = true;
+    l.mask = true;
     return l;
 }
 
