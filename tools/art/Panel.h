@@ -63,8 +63,10 @@ inline void drawPanel(BITMAP* b)
         hline(b, 0, p * plankHeight, b->w - 1, Rgb{190, 134, 82});
     }
     // plank ends, staggered, each with a nail on either side
+    // (placed clear of the lettering, the key box and the ornaments)
+    const int joints[5] = {398, 424, 408, 606, 240};
     for (int p = 0; p * plankHeight < b->h; ++p) {
-        int joint = 120 + (p * 157) % 330;
+        int joint = joints[p % 5];
         vline(b, joint, p * plankHeight, p * plankHeight + plankHeight - 2, Rgb{70, 40, 20});
         nail(b, joint - 5, p * plankHeight + plankHeight / 2);
         nail(b, joint + 5, p * plankHeight + plankHeight / 2);
