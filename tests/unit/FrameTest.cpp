@@ -8,6 +8,7 @@
 #include "../fixtures/render/FixtureTiles.h"
 #include "app/Globals.h"
 #include "game/Game.h"
+#include "support/DepthColour.h"
 #include "support/NamedColour.h"
 #include "world/Block.h"
 #include "world/Npc.h"
@@ -80,6 +81,10 @@ protected:
         for (ListNode* node : nodes) {
             delete node;
         }
+        // The game goes with nothing left to free.
+        game->view = game->backBuffer = game->overlay = game->panelImage = game->minimap = nullptr;
+        game->player.sprite = nullptr;
+        game->npcs = game->blocks = nullptr;
     }
 
     static void append(ListNode*& list, ListNode* node)
@@ -269,6 +274,42 @@ TEST_F(Frame, MessageBoxIsDrawnOnlyWhileItExists)
     game->messageBox.release();
     game->drawFrame();
     EXPECT_EQ(shown(310, 350), PLAYER_COLOUR);
+}
+
+TEST(FrameAtSixteenBits, TheOverlayStaysTransparent)
+{
+    // After the title's 16-bit choice every bitmap of the frame is 16-bit;
+    // the overlay's fill must still be that depth's mask colour.
+    set_color_depth(16);
+    Game game;
+    game.backBuffer = create_bitmap(640, 480);
+    game.view = create_sub_bitmap(game.backBuffer, 0, 0, 640, 400);
+    game.overlay = create_bitmap(640, 400);
+    const int elf = makecol16(0, 180, 0);
+    game.panelImage = solidBitmap(640, 85, makecol16(120, 80, 40));
+    game.minimap = solidBitmap(80, 80, makecol16(0, 100, 0));
+    game.player.sprite = solidBitmap(256, 640, elf);
+    game.player.x = 332;
+    game.player.y = 200;
+    game.viewCentreX = game.cameraX = 320;
+    game.viewCentreY = game.cameraY = 240;
+    BITMAP* savedScreen = screen;
+    screen = create_bitmap(640, 480);
+    clear_bitmap(screen);
+
+    game.drawFrame();
+    EXPECT_EQ(getpixel(game.overlay, 10, 10), bitmap_mask_color(game.overlay));
+    EXPECT_EQ(getpixel(screen, 310, 150), elf);
+    EXPECT_EQ(getpixel(screen, 10, 10), 0);
+
+    destroy_bitmap(screen);
+    screen = savedScreen;
+    destroy_bitmap(game.view);
+    for (BITMAP* bitmap : {game.backBuffer, game.overlay, game.panelImage, game.minimap, game.player.sprite}) {
+        destroy_bitmap(bitmap);
+    }
+    game.view = game.backBuffer = game.overlay = game.panelImage = game.minimap = game.player.sprite = nullptr;
+    set_color_depth(24);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/DepthColour.h"
 #include "support/NamedColour.h"
 #include "ui/MessageBox.h"
 
@@ -247,6 +248,32 @@ TEST_F(MessageBoxTest, TwelfthLineMeetsTheBottomFrame)
         whiteOnFrameRow += getpixel(box.bitmap, x, 98) == WHITE || getpixel(box.bitmap, x, 99) == WHITE;
     }
     EXPECT_GT(whiteOnFrameRow, 0) << "the twelfth line is drawn over the bottom frame lines";
+}
+
+TEST_F(MessageBoxTest, AtSixteenBitsTheBoxKeepsItsColoursAndOnlyTheGlyphsShow)
+{
+    // After the title's 16-bit choice: new bitmaps are 16-bit and the text
+    // background is that depth's MAGENTA.
+    set_color_depth(16);
+    text_mode(depthColour(MAGENTA));
+    box.createDefault();
+    box.printText("Snow");
+    const int fill = depthColour(CORNFLOWER_BLUE, box.bitmap);
+    const int white = depthColour(WHITE, box.bitmap);
+    EXPECT_EQ(bitmap_color_depth(box.bitmap), 16);
+    EXPECT_EQ(getpixel(box.bitmap, 320, 50), fill);
+    EXPECT_EQ(getpixel(box.bitmap, 1, 50), depthColour(GRAY, box.bitmap));
+    int glyphs = 0;
+    for (int y = 8; y < 16; y++) {
+        for (int x = 8; x < 40; x++) {
+            int colour = getpixel(box.bitmap, x, y);
+            EXPECT_TRUE(colour == fill || colour == white) << "at " << x << ", " << y;
+            glyphs += colour == white;
+        }
+    }
+    EXPECT_GT(glyphs, 20);
+    box.release();
+    set_color_depth(24);
 }
 
 } // namespace
