@@ -246,6 +246,34 @@ TEST(PicturesTest, TitleHasNoSeeThroughPixels)
     EXPECT_EQ(countMagenta(p, 0, 0, 640, 480), 0);
 }
 
+// The two buttons sit inside the title's click regions (x strictly between
+// 100 and 250, or 360 and 500; y strictly between 310 and 375): their gold
+// rim is found in each region and nowhere else on the picture.
+TEST(PicturesTest, TitleButtonsLieInsideTheirClickRegions)
+{
+    Picture p("title.pcx");
+    ASSERT_NE(p.bitmap, nullptr);
+    const int rim = 0xDCAA3C;  // the buttons' gold rim, (220, 170, 60)
+    int inLeft = 0;
+    int inRight = 0;
+    int elsewhere = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) {
+            if (p.at(x, y) != rim)
+                continue;
+            bool rows = y > 310 && y < 375;
+            if (rows && x > 100 && x < 250)
+                ++inLeft;
+            else if (rows && x > 360 && x < 500)
+                ++inRight;
+            else
+                ++elsewhere;
+        }
+    EXPECT_GT(inLeft, 100);
+    EXPECT_GT(inRight, 100);
+    EXPECT_EQ(elsewhere, 0);
+}
+
 TEST(PicturesTest, PanelHasADarkMinimapSlotAndNoSeeThroughPixels)
 {
     Picture p("wood.pcx");
