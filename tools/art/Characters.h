@@ -80,7 +80,7 @@ inline void drawFrontBody(BITMAP* f, const ElfLook& look, int step, Pose pose, b
     // legs and boots; the stepping leg is lifted a pixel
     for (int side = 0; side < 2; ++side) {
         int lx = side == 0 ? 12 : 18;
-        int lift = (step == -1 && side == 0) || (step == 1 && side == 1) ? 1 : 0;
+        int lift = (step == -1 && side == 0) || (step == 1 && side == 1) ? 2 : 0;
         for (int y = 56; y <= 60 - lift; ++y)
             hline(f, lx, y, lx + 2, ((y + lift) % 2) ? look.legA : look.legB);
         int by = 61 - lift;
