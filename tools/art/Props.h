@@ -138,7 +138,12 @@ inline void drawWindowWall(BITMAP* t)
     // a little wreath of holly under the sill
     box(t, 6, 23, 25, 25, WOOD_LIGHT);
     snowCap(t, 6, 25, 23, 2);
-    disc(t, 11, 18, 1, Rgb{200, 30, 40});
+    // red curtains drawn back to the sides
+    Rgb curtain{190, 36, 44};
+    poly(t, {9, 8, 12, 8, 10, 15, 9, 21}, curtain);
+    poly(t, {22, 8, 19, 8, 21, 15, 22, 21}, curtain);
+    dot(t, 10, 15, Rgb{250, 206, 70});
+    dot(t, 21, 15, Rgb{250, 206, 70});
     hline(t, 0, 31, 31, SNOW_WHITE);
 }
 
