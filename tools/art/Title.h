@@ -48,20 +48,56 @@ inline void drawSky(BITMAP* b)
             }
         }
     }
+    // (the moon follows; the sleigh is drawn over it in drawTitle)
     // the moon, a crescent with a soft halo
     const int mx = 548;
     const int my = 74;
     for (int y = my - 70; y <= my + 70; ++y)
         for (int x = mx - 70; x <= mx + 70; ++x) {
             double d = std::hypot(x - mx, y - my);
-            if (d < 70 && d > 26)
-                blend(b, x, y, Rgb{180, 190, 240}, 0.22 * std::pow(1 - (d - 26) / 44, 2));
+            if (d < 70)
+                blend(b, x, y, Rgb{180, 190, 240}, 0.22 * std::pow(1 - std::max(0.0, d - 26) / 44, 2));
             double inner = std::hypot(x - mx - 11, y - my + 7);
             if (d <= 26 && inner > 22) {
                 double edge = std::min(1.0, std::min(26 - d, inner - 22) / 1.2);
                 blend(b, x, y, mix(Rgb{255, 246, 200}, Rgb{240, 220, 160}, (y - my + 26) / 52.0), edge);
             }
         }
+}
+
+// Santa's sleigh and three reindeer flying past the moon, in silhouette.
+inline void sleighSilhouette(BITMAP* b, int x, int y)
+{
+    Rgb ink{6, 7, 22};
+    // sleigh: a curled runner, the body and a sack
+    poly(b, {x, y, x + 18, y, x + 20, y - 8, x + 14, y - 6, x + 4, y - 6, x + 1, y - 3}, ink);
+    disc(b, x + 14, y - 9, 4, ink);
+    seg(b, x - 2, y + 3, x + 20, y + 3, ink);
+    arc(b, x - 2, y + 1, itofix(64), itofix(192), 2, pack(ink));
+    vline(b, x + 4, y, y + 3, ink);
+    vline(b, x + 15, y, y + 3, ink);
+    // Santa
+    disc(b, x + 7, y - 9, 3, ink);
+    tri(b, x + 5, y - 11, x + 9, y - 11, x + 4, y - 16, ink);
+    // reins and reindeer, rising ahead of the sleigh
+    for (int i = 0; i < 3; ++i) {
+        int rx = x - 15 - i * 12;
+        int ry = y - 7 - i * 4;
+        oval(b, rx, ry, 5, 2, ink);
+        seg(b, rx - 4, ry, rx - 7, ry - 4, ink);  // neck
+        disc(b, rx - 8, ry - 5, 1, ink);          // head
+        seg(b, rx - 8, ry - 6, rx - 10, ry - 10, ink);  // antlers
+        seg(b, rx - 7, ry - 6, rx - 5, ry - 10, ink);
+        seg(b, rx - 10, ry - 8, rx - 12, ry - 9, ink);
+        // legs stretched out in a gallop
+        seg(b, rx - 3, ry + 1, rx - 7, ry + 4, ink);
+        seg(b, rx + 3, ry + 1, rx + 7, ry + 4, ink);
+        seg(b, rx + 4, ry, rx + 8, ry + 2, ink);
+        seg(b, rx + 5, ry - 1, rx + 7, ry - 3, ink);  // tail
+        seg(b, rx + 6, ry, rx + 11, ry + 3 + (i == 0 ? 2 : 0), ink);  // traces
+        if (i == 2)
+            dot(b, rx - 9, ry - 5, Rgb{255, 70, 60});  // the leader's shiny red nose
+    }
 }
 
 // A rolling line of hills: everything below the curve is snow shaded from
@@ -286,6 +322,7 @@ inline void hollyCluster(BITMAP* b, int x, int y, double size)
 inline void drawTitle(BITMAP* b)
 {
     drawSky(b);
+    sleighSilhouette(b, 526, 90);
     // far hills with a forest line
     drawHills(b, 262, 14, 0.011, 0.5, Rgb{150, 164, 214}, Rgb{176, 190, 232});
     Random forest(7);
