@@ -17,6 +17,8 @@ count_where() {
         else if (cond == "minimap") ok = (r < 16 && g > 80 && g < 120 && b < 16) || (r < 16 && g < 16 && b > 240) ||
                                          (r > 240 && g > 240 && b > 240) || (r > 150 && r < 180 && g > 30 && g < 55 && b > 30 && b < 55) ||
                                          (r < 16 && g > 240 && b < 16)
+        else if (cond == "white") ok = (r > 240 && g > 240 && b > 240)
+        else if (cond == "cornflower") ok = (r > 90 && r < 110 && g > 139 && g < 159 && b > 227 && b < 247)
         else if (cond == "magentaish") ok = (r < 16 && g >= 20 && g <= 40 && b > 240) || (r > 240 && g < 16 && b > 240)
         if (ok) total += n }
       END { print total + 0 }'

@@ -2,9 +2,20 @@
 # The title's right-hand button: the game switches to 16-bit colour and
 # must look as it does in 24-bit. The menu's letters stand on the black
 # screen with nothing around them, and the world is drawn with its
-# transparent layers still transparent: no solid layer over it.
+# transparent layers still transparent: no solid layer over it, and a
+# message shows its white letters on the box's own colour.
 . "$(dirname "$0")/lib.sh" "$@"
 . "$(dirname "$0")/screens-lib.sh"
+
+# The real data, with the first character made a talker who stands still
+# right of the elf's start cell and says one long word.
+DATA_DIR="$WORK/data"
+mkdir -p "$DATA_DIR"
+cp -r "$SOURCE_DIR/Data" "$DATA_DIR/Data"
+WORD="Merry_Christmas_from_the_elves_of_Holly_Hollow_who_wrap_presents_all_night_long_and_sing_carols_at_dawn!"
+sed -i "0,/^RANDOM 21 18 1 /s//FROZEN 19 18 1 /; s/^FROZEN 19 18 1 \([0-9]*\) \([0-9]*\) .*/FROZEN 19 18 1 \1 \2 $WORD/" "$DATA_DIR/Data/Levels/level1.txt"
+grep -q "^FROZEN 19 18 1 .* $WORD\$" "$DATA_DIR/Data/Levels/level1.txt" || fail "could not place the talker"
+SOURCE_DIR="$DATA_DIR"
 
 start_xvfb
 start_game
@@ -31,6 +42,30 @@ sleep 3
 screenshot world16
 expect_world world16
 
+# Face the talker (holding Right) and press Space: the message box opens
+# over the bottom of the world with the word cut after 78 characters.
+xdotool keydown Right
+sleep 0.4
+hold_key space 0.3
+sleep 0.2
+xdotool keyup Right
+sleep 1
+screenshot talk16
+fill=$(count_where talk16 630x90+5+305 cornflower)
+[ "$fill" -gt 40000 ] || fail "talk16: no message box ($fill pixels of its fill)"
+line1=$(count_where talk16 624x8+8+308 white)
+line2=$(count_where talk16 624x8+8+316 white)
+line3=$(count_where talk16 624x8+8+324 white)
+[ "$line1" -gt 150 ] && [ "$line2" -gt 50 ] && [ "$line3" -eq 0 ] ||
+  fail "talk16: text rows hold $line1, $line2, $line3 white pixels"
+# The first line runs to the 78th character cell (x 624..631).
+last_cell=$(count_where talk16 8x8+624+308 white)
+[ "$last_cell" -gt 0 ] || fail "talk16: the first line does not reach 78 characters"
+covered=$(count_where talk16 640x100+0+300 magentaish)
+[ "$covered" -eq 0 ] || fail "talk16: the text canvas covers the box ($covered pixels)"
+
+hold_key Return 0.3
+sleep 0.5
 hold_key Escape 0.5
 status=$(wait_exit 10)
 [ "$status" = "0" ] || fail "exit status $status, wanted 0"
