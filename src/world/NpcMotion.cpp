@@ -124,6 +124,17 @@ void Npc::animate()
 
 void Npc::walkStep()
 {
+    // A character's frames are the three of its own column block. A new
+    // character starts at frame 0 of the sheet, which for every character
+    // outside block 0 is the player's picture: walk on from its standing
+    // frame instead of stepping through other characters' frames.
+    const int firstFrame = sheetColumn * 128;
+    if (frameX < firstFrame || frameX > firstFrame + 64) {
+        frameX = firstFrame + 32;
+    }
+    if (frameX <= firstFrame) {
+        animForward = true;  // at the first frame the cycle can only go on
+    }
     frameX += animForward ? 32 : -32;
     if (frameX >= sheetColumn * 128 + 64) {
         animForward = false;

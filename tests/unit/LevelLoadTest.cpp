@@ -227,7 +227,7 @@ TEST_F(LevelLoadTest, RamTakesOneDownwardAnimationStepThenRests)
     EXPECT_EQ(ram.direction, NONE);
     EXPECT_EQ(ram.lastAnimTime, 5000);  // the step ran, with its delay still 0
     EXPECT_EQ(ram.frameY, 384);         // the ram's downward row
-    EXPECT_EQ(ram.frameX, -32);         // one walk step back from column 0
+    EXPECT_EQ(ram.frameX, 32);          // one walk step on from the first frame
     EXPECT_TRUE(ram.animForward);
     EXPECT_EQ(ram.animDelay, 150);      // the delays are set after the step
     // Other characters are not animated by the loader.

@@ -411,3 +411,36 @@ TEST(NpcPassTest, WandererKeepsPushingAgainstAWall)
 }
 
 } // namespace
+
+// A character fresh from the level file starts at frame 0 of the sheet. Its
+// walk cycle must show its own frames from the first tick, never the
+// player's (block 0) or a gap left of the sheet.
+TEST(NpcTest, FreshCharactersWalkInTheirOwnFrames)
+{
+    struct FreshCase {
+        Behaviour behaviour;
+        int sheetColumn;
+        int sheetRow;
+        Direction direction;
+    };
+    const FreshCase cases[] = {
+        {ARCHER, 1, 1, DOWN},
+        {HUNT, 1, 0, RIGHT},
+        {RAM, 0, 1, LEFT},
+    };
+    for (const FreshCase& c : cases) {
+        msClock = 50000;
+        Npc npc;
+        npc.behaviour = c.behaviour;
+        npc.sheetColumn = c.sheetColumn;
+        npc.sheetRow = c.sheetRow;
+        npc.direction = c.direction;
+        npc.animDelay = 30;
+        for (int tick = 0; tick < 8; tick++) {
+            msClock += 31;
+            npc.animate();
+            EXPECT_GE(npc.frameX, c.sheetColumn * 128) << "behaviour " << c.behaviour << " tick " << tick;
+            EXPECT_LE(npc.frameX, c.sheetColumn * 128 + 64) << "behaviour " << c.behaviour << " tick " << tick;
+        }
+    }
+}
