@@ -4,19 +4,12 @@
 
 #include "app/Globals.h"
 #include "game/Game.h"
+#include "support/Bitmaps.h"
 
 namespace {
 
 const char* const GAME_SONG_PATH = "./Data/Music/CarolOfTheBells1.mid";
 const char* const LEVEL_PATH = ".//Data//Levels//level1.txt";
-
-void releaseBitmap(BITMAP*& bitmap)
-{
-    if (bitmap != nullptr) {
-        destroy_bitmap(bitmap);
-        bitmap = nullptr;
-    }
-}
 
 } // namespace
 

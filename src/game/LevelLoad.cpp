@@ -4,7 +4,7 @@
 #include "app/Globals.h"
 #include "game/Game.h"
 #include "game/LevelImage.h"
-#include "game/LevelOwnership.h"
+#include "support/Bitmaps.h"
 #include "game/LevelRecords.h"
 #include "game/LevelTokens.h"
 #include "support/Fatal.h"
@@ -31,16 +31,12 @@ ListNode* readRecords(Game& game, int iCount, Reader readDescription, Maker make
             break;
         }
         Record* record = makeRecord(description);
-        noteLoaded(game, record);
         ListNode* node = createNode();
         if (node != nullptr) {
             node->data = record;
             list = appendCopy(list, node);
             freeList(node);
         }
-    }
-    for (ListNode* node = list; node != nullptr; node = node->link) {
-        noteLoaded(game, node);
     }
     return list;
 }
@@ -93,9 +89,7 @@ void Game::loadLevel()
     cameraY = viewCentreY;
 
     player.sprite = loadLevelImage(PLAYER_SPRITE_PATH);
-    noteLoaded(*this, player.sprite);
     panelImage = loadLevelImage(PANEL_PATH);
-    noteLoaded(*this, panelImage);
 
     for (int column = 0; column < MAP_COLUMNS; column++) {
         for (int row = 0; row < MAP_ROWS; row++) {
@@ -128,21 +122,28 @@ void Game::loadLevel()
     levelFile = nullptr;
 }
 
+// The game owns everything its fields refer to: the characters and blocks
+// in its lists (with their pictures and texts), the list nodes, the panel,
+// and whatever level pictures the game loop has not freed yet.
 void Game::releaseLevel()
 {
-    // Only what this game's loads made: the game loop may have freed the
-    // tiles already, and the lists may carry nodes and characters that
-    // someone else made and frees.
-    releaseLoadedBitmap(*this, player.sprite);
-    releaseLoadedBitmap(*this, panelImage);
-    releaseLoadedBitmap(*this, tileSheet);
-    for (int i = 0; i < TILE_COUNT; i++) {
-        releaseLoadedBitmap(*this, tiles[i]);
+    for (ListNode* node = npcs; node != nullptr; node = node->link) {
+        destroyNpc(static_cast<Npc*>(node->data));
     }
-    releaseLoadedBitmap(*this, minimap);
-    releaseLoadedRecords(*this);
+    for (ListNode* node = blocks; node != nullptr; node = node->link) {
+        destroyBlock(static_cast<Block*>(node->data));
+    }
+    freeList(npcs);
+    freeList(blocks);
     npcs = nullptr;
     blocks = nullptr;
+    releaseBitmap(player.sprite);
+    releaseBitmap(panelImage);
+    releaseBitmap(tileSheet);
+    for (int i = 0; i < TILE_COUNT; i++) {
+        releaseBitmap(tiles[i]);
+    }
+    releaseBitmap(minimap);
     if (levelFile != nullptr) {
         fclose(levelFile);
         levelFile = nullptr;

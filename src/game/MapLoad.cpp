@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "game/Game.h"
+#include "support/Bitmaps.h"
 #include "game/LevelImage.h"
-#include "game/LevelOwnership.h"
 #include "support/DepthColour.h"
 #include "support/Fatal.h"
 #include "support/NamedColour.h"
@@ -148,12 +148,11 @@ int minimapColour(int iCode)
 
 void Game::loadTileSet()
 {
-    releaseLoadedBitmap(*this, tileSheet);
+    releaseBitmap(tileSheet);
     for (int i = 0; i < TILE_COUNT; i++) {
-        releaseLoadedBitmap(*this, tiles[i]);
+        releaseBitmap(tiles[i]);
     }
     tileSheet = loadLevelImage(TILE_SHEET_PATH);
-    noteLoaded(*this, tileSheet);
     if (!holdsAllTiles(tileSheet)) {
         failWithFile("Tile sheet too small for 60 tiles:  %s", TILE_SHEET_PATH);
     }
@@ -161,7 +160,6 @@ void Game::loadTileSet()
     int y = 0;
     for (int i = 0; i < TILE_COUNT; i++) {
         tiles[i] = create_bitmap(TILE_SIZE, TILE_SIZE);
-        noteLoaded(*this, tiles[i]);
         blit(tileSheet, tiles[i], x, y, 0, 0, TILE_SIZE, TILE_SIZE);
         nextTilePosition(x, y, tileSheet->w);
     }
@@ -188,9 +186,8 @@ void Game::loadMap(const char* path)
 
 void Game::buildMinimap()
 {
-    releaseLoadedBitmap(*this, minimap);
+    releaseBitmap(minimap);
     minimap = create_bitmap(MINIMAP_SIZE, MINIMAP_SIZE);
-    noteLoaded(*this, minimap);
     clear_bitmap(minimap);
     // A map without rows or columns has nothing to show: the minimap stays
     // black rather than stretching a picture of no pixels.

@@ -469,19 +469,23 @@ TEST_F(LevelLoadTest, WhatTheGameLoopFreedIsNotFreedAgain)
     EXPECT_NE(game->tiles[59], nullptr);
 }
 
-TEST_F(LevelLoadTest, CharactersTheLoaderDidNotMakeAreLeftToTheirOwner)
+// The game owns what its lists hold: a new load frees the last load's
+// characters and blocks with their pictures and texts before reading anew,
+// and the last level goes with the game. (The leak checks under valgrind and
+// LeakSanitizer show nothing is left behind.)
+TEST_F(LevelLoadTest, ANewLoadReplacesWhatTheListsHeld)
 {
-    Npc visitor;
-    Block crate;
-    game->npcs = appendWithIKey(nullptr, &visitor, 0);
-    game->blocks = appendWithIKey(nullptr, &crate, 0);
-    ListNode* npcNodes = game->npcs;
-    ListNode* blockNodes = game->blocks;
-    game.reset();  // must free none of the above
-    EXPECT_EQ(npcNodes->data, &visitor);
-    EXPECT_EQ(blockNodes->data, &crate);
-    freeList(npcNodes);
-    freeList(blockNodes);
+    Npc* visitor = new Npc();
+    visitor->sprite = create_bitmap(8, 8);
+    Block* crate = new Block();
+    crate->image = create_bitmap(8, 8);
+    game->npcs = appendWithIKey(nullptr, visitor, 0);
+    game->blocks = appendWithIKey(nullptr, crate, 0);
+    load(header() + "0\n1\n" + npcLine("HUNT"));
+    ASSERT_NE(game->npcs, nullptr);
+    EXPECT_EQ(static_cast<Npc*>(game->npcs->data)->behaviour, HUNT);
+    EXPECT_EQ(game->npcs->link, nullptr);
+    EXPECT_EQ(game->blocks, nullptr);
 }
 
 TEST_F(LevelLoadTest, MissingLevelFileEndsTheGameNamingIt)
