@@ -104,7 +104,12 @@ bool Game::mainMenu()
 {
     BITMAP* menu = create_bitmap(screenWidth, screenHeight);
     // A plain dark screen behind the labels.
-    clear_to_color(menu, makecol_depth(bitmap_color_depth(menu), 0, 0, 0));
+    clear_to_color(menu, depthColour(BLACK, menu));
+    // The labels stand on black boxes, as dark as the rest of the menu, not
+    // on the transparent text background the game uses elsewhere: a box that
+    // is skipped when the menu is presented would keep whatever the screen
+    // showed there before, such as bits of the pointer that passed over it.
+    int gameTextMode = text_mode(depthColour(BLACK, menu));
     drawMenuLabels(menu, BLUE);
     show_mouse(menu);
 
@@ -112,6 +117,7 @@ bool Game::mainMenu()
     while (!state.chosen && !state.leave) {
         menuPass(*this, menu, state);
     }
+    text_mode(gameTextMode);
 
     // The pointer must stop being drawn into the menu bitmap before it goes;
     // the mouse driver stays for the next visit to the menu.
