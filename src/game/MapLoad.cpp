@@ -1,4 +1,11 @@
 // The tile set, the map file and the minimap built from the map.
+//
+// A map file is a text grid: line n is row n, its cells from column 0 on,
+// each a tile code separated by single spaces (a tab does not separate).
+// Codes: -1 nothing, 0 snow, 1 frozen grass, 2 ice, 3 path (terrains blend
+// with their neighbours), 4 a tall fir, 5..59 that tile alone; codes of 4
+// and up stand in the way. At most 100 rows of 100 cells; the width of the
+// map is the number of cells on its last line.
 #include <allegro.h>
 #include <climits>
 #include <cstdlib>
