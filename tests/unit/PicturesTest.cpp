@@ -140,14 +140,42 @@ TEST(PicturesTest, WalkingFramesDifferFromTheStandingFrame)
 int tileX(int n) { return (n % 10) * 32; }
 int tileY(int n) { return (n / 10) * 32; }
 
-TEST(PicturesTest, GroundPropsAndBlocksAreOpaqueTiles)
+TEST(PicturesTest, GroundAndPropsAreOpaqueTiles)
 {
     Picture p("tilemap.pcx");
     ASSERT_NE(p.bitmap, nullptr);
-    const int opaque[] = {0,  10, 14, 18, 20, 24, 28, 29, 30, 35, 36, 37, 38, 39, 40, 44,
-                          45, 46, 47, 48, 49, 50, 54, 55, 56, 57, 58, 59, 4,  8,  34};
+    const int opaque[] = {0,  10, 14, 18, 20, 24, 28, 29, 30, 35, 36, 37, 38, 39,
+                          40, 48, 49, 50, 54, 55, 56, 57, 58, 59, 4,  8,  34};
     for (int n : opaque)
         EXPECT_EQ(countMagenta(p, tileX(n), tileY(n), 32, 32), 0) << "tile " << n;
+}
+
+// Blocks travel over ice and cobbles as sprites: magenta round the object
+// (its corners at least), and a solid object with no holes in the middle.
+TEST(PicturesTest, BlocksAreSolidObjectsOnMagenta)
+{
+    Picture p("tilemap.pcx");
+    ASSERT_NE(p.bitmap, nullptr);
+    for (int n : {44, 45, 46, 47}) {
+        SCOPED_TRACE("block tile " + std::to_string(n));
+        int x = tileX(n);
+        int y = tileY(n);
+        EXPECT_EQ(p.at(x, y), MAGENTA_PIXEL);
+        EXPECT_EQ(p.at(x + 31, y), MAGENTA_PIXEL);
+        EXPECT_EQ(p.at(x, y + 31), MAGENTA_PIXEL);
+        EXPECT_EQ(p.at(x + 31, y + 31), MAGENTA_PIXEL);
+        EXPECT_EQ(countMagenta(p, x + 4, y + 6, 24, 22), 0);
+        // nothing of the snow it used to stand on is left around it
+        int snowy = 0;
+        for (int j = 0; j < 32; ++j)
+            for (int i = 0; i < 32; ++i) {
+                int c = p.at(x + i, y + j);
+                bool edge = i == 0 || j == 0 || i == 31 || j == 31;
+                if (edge && c != MAGENTA_PIXEL && getr(c) > 200 && getg(c) > 200 && getb(c) > 200)
+                    ++snowy;
+            }
+        EXPECT_EQ(snowy, 0);
+    }
 }
 
 TEST(PicturesTest, TallTreeTopsAreCutOutOnMagenta)

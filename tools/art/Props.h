@@ -1,5 +1,6 @@
-// The single-cell props and pushable blocks of the tile sheet. Each is drawn
-// on a 32 x 32 bitmap already covered with snow.
+// The single-cell props and pushable blocks of the tile sheet. Each prop is
+// drawn on a 32 x 32 bitmap already covered with snow; each block on one
+// filled with magenta, which stays see-through around it.
 #pragma once
 
 #include "Paint.h"
@@ -589,9 +590,10 @@ inline void drawCrate(BITMAP* t)
     for (int x : {3, 28})
         for (int y : {3, 28})
             dot(t, x, y, Rgb{60, 60, 70});
-    // snow on the lid
-    hline(t, 3, 1, 20, SNOW_WHITE);
-    hline(t, 4, 2, 14, SNOW_WHITE);
+    // snow on the lid, inside the dark rim so the crate keeps its edge on
+    // snow and ice alike
+    hline(t, 3, 2, 20, SNOW_WHITE);
+    hline(t, 7, 3, 14, SNOW_WHITE);
 }
 
 inline void drawGiftBlock(BITMAP* t, Rgb paper, Rgb ribbon)
@@ -617,7 +619,12 @@ inline void drawGiftBlock(BITMAP* t, Rgb paper, Rgb ribbon)
     box(t, 14, 1, 17, 6, lighter(ribbon, -20));
     tri(t, 14, 6, 9, 11, 12, 11, ribbon);
     tri(t, 17, 6, 22, 11, 19, 11, ribbon);
+    // a dark edge all round, box and bow, so the parcel stands out on any ground
+    outline(t, 0, 0, 31, 31, mix(paper, INK, 0.7));
 }
+
+inline void drawRedGiftBlock(BITMAP* t) { drawGiftBlock(t, Rgb{204, 34, 44}, Rgb{250, 214, 80}); }
+inline void drawGreenGiftBlock(BITMAP* t) { drawGiftBlock(t, Rgb{36, 128, 64}, Rgb{230, 36, 48}); }
 
 inline void drawIceBlock(BITMAP* t)
 {
@@ -630,7 +637,8 @@ inline void drawIceBlock(BITMAP* t)
                 c = mix(c, Rgb{250, 254, 255}, 0.5);
             dot(t, x, y, c);
         }
-    rect(t, 1, 1, 30, 30, pack(Rgb{90, 150, 210}));
+    // a deep blue rim: the block is seen against the pond's own blues
+    rect(t, 1, 1, 30, 30, pack(Rgb{44, 84, 140}));
     hline(t, 2, 2, 29, Rgb{245, 252, 255});
     vline(t, 2, 2, 29, Rgb{245, 252, 255});
     hline(t, 2, 29, 29, Rgb{80, 136, 196});
@@ -643,7 +651,7 @@ inline void drawIceBlock(BITMAP* t)
     dot(t, 8, 7, Rgb{230, 246, 255});
     dot(t, 7, 6, Rgb{230, 246, 255});
     dot(t, 7, 8, Rgb{230, 246, 255});
-    hline(t, 4, 1, 22, SNOW_WHITE);
+    hline(t, 4, 3, 20, SNOW_WHITE);
 }
 
 }  // namespace art

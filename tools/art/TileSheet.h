@@ -115,6 +115,20 @@ inline void drawFirTree(BITMAP* sheet)
     destroy_bitmap(tall);
 }
 
+// The pushable blocks slide over ice and cobbles as sprites of their own,
+// so everything around the object is magenta and the ground shows through.
+inline void drawBlockPictures(BITMAP* sheet)
+{
+    struct Block { int number; void (*draw)(BITMAP*); };
+    const Block blocks[] = {{44, drawCrate}, {45, drawRedGiftBlock}, {46, drawGreenGiftBlock}, {47, drawIceBlock}};
+    for (const Block& b : blocks) {
+        BITMAP* t = tileCell(sheet, b.number);
+        clear_to_color(t, maskColour());
+        b.draw(t);
+        destroy_bitmap(t);
+    }
+}
+
 inline void drawTileSheet(BITMAP* sheet)
 {
     clear_to_color(sheet, maskColour());
@@ -134,8 +148,7 @@ inline void drawTileSheet(BITMAP* sheet)
         {36, drawSnowman},        {37, drawRock},        {38, drawSmallChristmasTree},
         {39, drawSled},           {40, drawWell},        {48, drawCandyCane},  {49, drawBarrel},
         {50, drawSignpost},       {54, drawBench},       {55, drawChimneyRoof}, {56, drawHedge},
-        {57, drawWoodpile},       {58, drawMarketStall}, {59, drawGate},       {44, drawCrate},
-        {47, drawIceBlock},
+        {57, drawWoodpile},       {58, drawMarketStall}, {59, drawGate},
     };
     for (const Prop& p : props) {
         BITMAP* t = tileCell(sheet, p.number);
@@ -143,14 +156,7 @@ inline void drawTileSheet(BITMAP* sheet)
         p.draw(t);
         destroy_bitmap(t);
     }
-    BITMAP* red = tileCell(sheet, 45);
-    fillSnow(red);
-    drawGiftBlock(red, Rgb{204, 34, 44}, Rgb{250, 214, 80});
-    destroy_bitmap(red);
-    BITMAP* green = tileCell(sheet, 46);
-    fillSnow(green);
-    drawGiftBlock(green, Rgb{36, 128, 64}, Rgb{230, 36, 48});
-    destroy_bitmap(green);
+    drawBlockPictures(sheet);
 }
 
 }  // namespace art
