@@ -6,6 +6,7 @@
 #include "game/Game.h"
 #include "game/LevelImage.h"
 #include "game/LevelTokens.h"
+#include "support/Bitmaps.h"
 #include "world/Block.h"
 
 namespace {
@@ -142,17 +143,13 @@ Npc* makeNpc(const NpcDescription& description)
 
 void destroyBlock(Block* block)
 {
-    if (block->image != nullptr) {
-        destroy_bitmap(block->image);
-    }
+    releaseBitmap(block->image);
     delete block;
 }
 
 void destroyNpc(Npc* npc)
 {
-    if (npc->sprite != nullptr) {
-        destroy_bitmap(npc->sprite);
-    }
+    releaseBitmap(npc->sprite);
     if (npc->messages != nullptr) {
         delete[] npc->messages[0];
         delete[] npc->messages;
