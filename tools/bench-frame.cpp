@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "app/Globals.h"
+#include "support/Timing.h"
 #include "game/Game.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/Globals.h"
+#include "support/Timing.h"
 #include "support/Fatal.h"
 #include "support/NamedColour.h"
 

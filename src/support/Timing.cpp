@@ -1,6 +1,12 @@
 #include "support/Timing.h"
 
-#include "app/Globals.h"
+
+std::atomic<int> msClock{0};
+
+void msTimerCallback()
+{
+    msClock.fetch_add(1, std::memory_order_relaxed);
+}
 
 unsigned int clockDistance(int now, int stamp)
 {

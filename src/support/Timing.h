@@ -1,6 +1,16 @@
-// Timing gates. A timed action runs when more than its delay has passed since
-// its own time stamp, and then stamps itself with the clock.
+// The millisecond clock and the timing gates. A timed action runs when more
+// than its delay has passed since its own time stamp, and then stamps itself
+// with the clock.
 #pragma once
+
+#include <atomic>
+
+// Milliseconds since the timer was installed. The timer callback is its only
+// writer in play; tests may store into it directly to drive the game's clocks.
+extern std::atomic<int> msClock;
+
+// The timer callback: one tick of the 1000 Hz timer.
+void msTimerCallback();
 
 // |now - stamp| as a distance on the wrapping 32-bit clock. The clock counter
 // wraps after about 24.8 days; computing the difference in unsigned

@@ -2,7 +2,6 @@
 // capture sequence once a hostile character has caught it.
 #include "world/Player.h"
 
-#include "app/Globals.h"
 #include "support/Timing.h"
 
 namespace {

@@ -12,6 +12,7 @@
 
 #include "FuzzWorld.h"
 #include "app/Globals.h"
+#include "support/Timing.h"
 #include "game/Game.h"
 #include "game/LevelRecords.h"
 #include "game/LevelTokens.h"

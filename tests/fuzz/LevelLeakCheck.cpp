@@ -7,6 +7,7 @@
 
 #include "FuzzWorld.h"
 #include "app/Globals.h"
+#include "support/Timing.h"
 #include "game/Game.h"
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "../fixtures/render/FixtureTiles.h"
 #include "app/Globals.h"
+#include "support/Timing.h"
 #include "game/Game.h"
 #include "support/DepthColour.h"
 #include "support/NamedColour.h"

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/Globals.h"
+#include "support/Timing.h"
 #include "game/Game.h"
 #include "world/Block.h"
 #include "world/Npc.h"

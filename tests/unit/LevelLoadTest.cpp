@@ -11,6 +11,7 @@
 
 #include "LevelTestWorld.h"
 #include "app/Globals.h"
+#include "support/Timing.h"
 #include "game/Game.h"
 #include "world/Block.h"
 #include "world/Npc.h"

@@ -3,7 +3,6 @@
 #include <climits>
 #include <gtest/gtest.h>
 
-#include "app/Globals.h"
 #include "support/Timing.h"
 
 namespace {

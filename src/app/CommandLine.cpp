@@ -1,0 +1,106 @@
+#include "app/CommandLine.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#ifndef HOLLY_VERSION
+#define HOLLY_VERSION "0"
+#endif
+
+namespace {
+
+const int MAX_SCALE = 8;
+
+// A whole number in [low, high], nothing else on the word.
+bool readNumber(const char* cText, int iLow, int iHigh, int& iValue)
+{
+    if (cText == nullptr || *cText == '\0') {
+        return false;
+    }
+    char* cEnd = nullptr;
+    errno = 0;
+    long iRead = strtol(cText, &cEnd, 10);
+    if (errno != 0 || *cEnd != '\0' || iRead < iLow || iRead > iHigh) {
+        return false;
+    }
+    iValue = static_cast<int>(iRead);
+    return true;
+}
+
+} // namespace
+
+const char* usageText()
+{
+    return "Usage: holly-hollow [OPTION]...\n"
+           "A small top-down Christmas game.\n"
+           "\n"
+           "  --help            show this text and leave\n"
+           "  --version         show the version and leave\n"
+           "  --fullscreen      take the whole screen instead of a window\n"
+           "  --scale N         draw the 640x480 picture N times larger (1 to 8)\n"
+           "  --level FILE      play another level file\n"
+           "  --record FILE     write this play's input to FILE\n"
+           "  --replay FILE     play back a recorded input FILE and print a trace\n"
+           "  --headless        with --replay: no window, no sound\n"
+           "  --trace-every N   with --replay: one trace line every N frames (default 1)\n";
+}
+
+const char* versionText()
+{
+    return "holly-hollow " HOLLY_VERSION "\n";
+}
+
+bool parseCommandLine(int argc, const char* const* argv, Options& options, std::string& error)
+{
+    for (int i = 1; i < argc; i++) {
+        const char* cArg = argv[i];
+        const char* cValue = i + 1 < argc ? argv[i + 1] : nullptr;
+        bool takesValue = strcmp(cArg, "--scale") == 0 || strcmp(cArg, "--level") == 0 ||
+                          strcmp(cArg, "--record") == 0 || strcmp(cArg, "--replay") == 0 ||
+                          strcmp(cArg, "--trace-every") == 0;
+        if (takesValue && cValue == nullptr) {
+            error = std::string("option ") + cArg + " needs a value";
+            return false;
+        }
+        if (strcmp(cArg, "--help") == 0) {
+            options.help = true;
+        } else if (strcmp(cArg, "--version") == 0) {
+            options.version = true;
+        } else if (strcmp(cArg, "--fullscreen") == 0) {
+            options.fullscreen = true;
+        } else if (strcmp(cArg, "--headless") == 0) {
+            options.headless = true;
+        } else if (strcmp(cArg, "--scale") == 0) {
+            if (!readNumber(cValue, 1, MAX_SCALE, options.scale)) {
+                error = std::string("--scale wants a whole number from 1 to 8, not '") + cValue + "'";
+                return false;
+            }
+            i++;
+        } else if (strcmp(cArg, "--trace-every") == 0) {
+            if (!readNumber(cValue, 1, 1000000, options.traceEvery)) {
+                error = std::string("--trace-every wants a whole number of frames, not '") + cValue + "'";
+                return false;
+            }
+            i++;
+        } else if (takesValue) {
+            std::string& target = strcmp(cArg, "--level") == 0    ? options.levelPath
+                                  : strcmp(cArg, "--record") == 0 ? options.recordPath
+                                                                  : options.replayPath;
+            target = cValue;
+            i++;
+        } else {
+            error = std::string("unknown option '") + cArg + "'";
+            return false;
+        }
+    }
+    if (options.headless && options.replayPath.empty()) {
+        error = "--headless only goes with --replay";
+        return false;
+    }
+    if (!options.recordPath.empty() && !options.replayPath.empty()) {
+        error = "--record and --replay cannot be used together";
+        return false;
+    }
+    return true;
+}

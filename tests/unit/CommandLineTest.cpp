@@ -1,0 +1,69 @@
+// The command line: what each option sets, and what is refused.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+bool parse(std::vector<const char*> words, Options& options, std::string& error)
+{
+    words.insert(words.begin(), "holly-hollow");
+    return parseCommandLine(static_cast<int>(words.size()), words.data(), options, error);
+}
+
+} // namespace
+
+TEST(CommandLine, NoOptionsKeepsThePlainGame)
+{
+    Options options;
+    std::string error;
+    ASSERT_TRUE(parse({}, options, error));
+    EXPECT_FALSE(options.help || options.version || options.fullscreen || options.headless);
+    EXPECT_EQ(options.scale, 1);
+    EXPECT_TRUE(options.levelPath.empty() && options.recordPath.empty() && options.replayPath.empty());
+}
+
+TEST(CommandLine, EveryOptionSetsItsField)
+{
+    Options options;
+    std::string error;
+    ASSERT_TRUE(parse({"--fullscreen", "--scale", "3", "--level", "my level.txt", "--replay", "a.replay",
+                       "--headless", "--trace-every", "60", "--help", "--version"},
+                      options, error))
+        << error;
+    EXPECT_TRUE(options.fullscreen && options.headless && options.help && options.version);
+    EXPECT_EQ(options.scale, 3);
+    EXPECT_EQ(options.levelPath, "my level.txt");
+    EXPECT_EQ(options.replayPath, "a.replay");
+    EXPECT_EQ(options.traceEvery, 60);
+
+    Options recording;
+    ASSERT_TRUE(parse({"--record", "out.replay"}, recording, error));
+    EXPECT_EQ(recording.recordPath, "out.replay");
+}
+
+TEST(CommandLine, MistakesAreRefusedWithAReason)
+{
+    const std::vector<std::vector<const char*>> cases = {
+        {"--bogus"},
+        {"-x"},
+        {"level.txt"},
+        {"--scale"},
+        {"--scale", "0"},
+        {"--scale", "9"},
+        {"--scale", "2x"},
+        {"--scale", ""},
+        {"--level"},
+        {"--trace-every", "0"},
+        {"--headless"},
+        {"--record", "a", "--replay", "b"},
+    };
+    for (const auto& words : cases) {
+        Options options;
+        std::string error;
+        EXPECT_FALSE(parse(words, options, error)) << words[0];
+        EXPECT_FALSE(error.empty()) << words[0];
+    }
+}
