@@ -91,6 +91,17 @@ wait_for_window() {
   return 1
 }
 
+# xmessage_on_display: the pid of the newest xmessage showing on this test's
+# own X server (other tests may run their own servers at the same time).
+xmessage_on_display() {
+  for candidate in $(pgrep -x xmessage | sort -rn); do
+    if tr '\0' '\n' <"/proc/$candidate/environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY"; then
+      echo "$candidate"
+      return 0
+    fi
+  done
+}
+
 # next_message [seconds]: waits for the game's next message box (xmessage),
 # prints its text and dismisses it with Return. Fails when none comes.
 next_message() {
@@ -98,7 +109,8 @@ next_message() {
   for _ in $(seq 1 $((limit * 10))); do
     window=$(xdotool search --name '^xmessage$' 2>/dev/null | head -n 1)
     if [ -n "$window" ]; then
-      pid=$(pgrep -n -x xmessage)
+      pid=$(xmessage_on_display)
+      [ -n "$pid" ] || { sleep 0.1; continue; }
       text=$(tr '\0' '\n' <"/proc/$pid/cmdline" | tail -n +7)
       sleep 0.2
       xdotool key --window "$window" Return 2>/dev/null
