@@ -7,6 +7,7 @@
 #include "app/Globals.h"
 #include "app/TitleChoice.h"
 #include "support/DepthColour.h"
+#include "support/Display.h"
 #include "support/Fatal.h"
 #include "support/NamedColour.h"
 
@@ -48,8 +49,8 @@ int waitForTitleChoice()
 {
     int choice = TITLE_ENTER;
     while (!key[KEY_ENTER] && choice == TITLE_ENTER) {
-        if (mouse_b & 1) {
-            choice = titleButtonAt(mouse_x, mouse_y);
+        if (pointerButtons() & 1) {
+            choice = titleButtonAt(pointerX(), pointerY());
         }
     }
     return choice;

@@ -4,6 +4,7 @@
 
 #include "game/Game.h"
 #include "support/DepthColour.h"
+#include "support/Display.h"
 #include "support/NamedColour.h"
 #include "world/Block.h"
 #include "world/Npc.h"
@@ -55,7 +56,7 @@ void Game::drawFrame()
     drawMessageBox();
     masked_blit(minimap, panelImage, 0, 0, MINIMAP_X, MINIMAP_Y, MINIMAP_SIZE, MINIMAP_SIZE);
     draw_sprite(backBuffer, panelImage, 0, PANEL_Y);
-    draw_sprite(screen, backBuffer, 0, 0);
+    presentPicture(backBuffer);
 }
 
 void Game::drawMessageBox()

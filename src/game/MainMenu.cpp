@@ -7,6 +7,7 @@
 #include "app/Globals.h"
 #include "game/Game.h"
 #include "support/DepthColour.h"
+#include "support/Display.h"
 #include "support/NamedColour.h"
 
 namespace {
@@ -63,13 +64,13 @@ void redrawMenu(Game& game, BITMAP* menu, MenuState& state)
 {
     drawMenuLabels(menu, BLUE);
     for (const MenuLabel& label : LABELS) {
-        if (!inBand(label, mouse_y)) {
+        if (!inBand(label, pointerY())) {
             continue;
         }
         drawLabel(menu, label, RED);
         state.hovering = true;
-        state.lastHoverY = mouse_y;
-        if (mouse_b & 1) {
+        state.lastHoverY = pointerY();
+        if (pointerButtons() & 1) {
             drawLabel(menu, label, DARK_RED);
             runAction(game, label.action, state);
         }
@@ -90,14 +91,14 @@ void menuPass(Game& game, BITMAP* menu, MenuState& state)
     if (key[KEY_ESC]) {
         state.leave = true;
     }
-    if (mouse_x < COLUMN_LEFT || mouse_x > COLUMN_RIGHT || mouse_y != state.lastHoverY) {
+    if (pointerX() < COLUMN_LEFT || pointerX() > COLUMN_RIGHT || pointerY() != state.lastHoverY) {
         state.hovering = false;
     }
-    bool inColumn = mouse_x > COLUMN_LEFT && mouse_x < COLUMN_RIGHT;
-    if ((inColumn && !state.hovering) || (mouse_b & 1)) {
+    bool inColumn = pointerX() > COLUMN_LEFT && pointerX() < COLUMN_RIGHT;
+    if ((inColumn && !state.hovering) || (pointerButtons() & 1)) {
         redrawMenu(game, menu, state);
     }
-    draw_sprite(screen, menu, 0, 0);
+    presentPicture(menu);
 }
 
 bool Game::mainMenu()
