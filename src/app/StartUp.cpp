@@ -3,16 +3,38 @@
 #include <allegro.h>
 #include <cerrno>
 #include <cstdlib>
+#include <string>
 
 #include "app/Globals.h"
+#include "support/DataPath.h"
+#include "support/Display.h"
 #include "support/Timing.h"
 #include "support/Fatal.h"
 #include "support/NamedColour.h"
 
 namespace {
 
+// The songs are played by the library's software synthesiser with the patch
+// set named in allegro.cfg, which the library reads beside the executable
+// (the build writes one there). An installed game has none in its bin
+// folder: its patch list lies with its data, wherever it was installed.
+void useInstalledPatches()
+{
+    const char* cNamed = get_config_string("sound", "patches", "");
+    if (cNamed != nullptr && cNamed[0] != '\0') {
+        return;
+    }
+    std::string patches = installedPatchList(executablePath(nullptr));
+    if (!patches.empty()) {
+        // An override is never written back to a configuration file.
+        std::string setting = "[sound]\npatches = " + patches + "\n";
+        override_config_data(setting.c_str(), static_cast<int>(setting.size()));
+    }
+}
+
 void installSound()
 {
+    useInstalledPatches();
     reserve_voices(32, -1);
     if (install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, NULL) == 0) {
         return;
@@ -37,7 +59,7 @@ void startUp()
     screenWidth = 640;
     screenHeight = 480;
     set_color_depth(24);
-    if (set_gfx_mode(GFX_AUTODETECT, screenWidth, screenHeight, 0, 0) < 0) {
+    if (setDisplayMode(screenWidth, screenHeight) < 0) {
         failVideoMode();
     }
     if (install_timer() != 0) {

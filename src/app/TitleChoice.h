@@ -13,8 +13,12 @@ enum TitleChoice {
 // bound is exclusive.
 int titleButtonAt(int mouseX, int mouseY);
 
-// Polls Enter and the left button until one of them ends the title.
-int waitForTitleChoice();
+struct BITMAP;
+
+// Polls Enter and the left button until one of them ends the title,
+// presenting the shown picture (if any) on every pass so the pointer moves
+// over it.
+int waitForTitleChoice(BITMAP* shown = nullptr);
 
 // Sets the 640 x 480 mode again at 16-bit colour; ends the program when it
 // cannot be set.

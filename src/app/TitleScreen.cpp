@@ -10,6 +10,7 @@
 #include "support/Display.h"
 #include "support/Fatal.h"
 #include "support/NamedColour.h"
+#include "support/DataPath.h"
 
 namespace {
 
@@ -45,10 +46,13 @@ int titleButtonAt(int mouseX, int mouseY)
     return TITLE_ENTER;
 }
 
-int waitForTitleChoice()
+int waitForTitleChoice(BITMAP* shown)
 {
     int choice = TITLE_ENTER;
     while (!key[KEY_ENTER] && choice == TITLE_ENTER) {
+        if (shown != nullptr) {
+            presentPicture(shown);
+        }
         if (pointerButtons() & 1) {
             choice = titleButtonAt(pointerX(), pointerY());
         }
@@ -61,7 +65,7 @@ void switchToSixteenBitColour()
     screenWidth = 640;
     screenHeight = 480;
     set_color_depth(16);
-    if (set_gfx_mode(GFX_AUTODETECT, screenWidth, screenHeight, 0, 0) < 0) {
+    if (setDisplayMode(screenWidth, screenHeight) < 0) {
         failVideoMode();
     }
     // Text backgrounds must stay the transparent colour of the new depth, or
@@ -71,23 +75,30 @@ void switchToSixteenBitColour()
 
 void runTitleScreen()
 {
-    show_mouse(screen);
+    // The title is composed as a picture like every other screen, so it can
+    // be shown larger; the pointer is drawn over it.
+    BITMAP* shown = create_bitmap(screenWidth, screenHeight);
+    clear_bitmap(shown);
+    showPointerOn(shown);
     // A missing picture leaves the screen dark; the buttons still work.
-    BITMAP* picture = load_bitmap(TITLE_PICTURE_PATH, NULL);
+    BITMAP* picture = load_bitmap(dataPath(TITLE_PICTURE_PATH).c_str(), NULL);
     if (picture != nullptr) {
-        draw_sprite(screen, picture, 0, 0);
+        draw_sprite(shown, picture, 0, 0);
     }
-    MIDI* song = load_midi(TITLE_SONG_PATH);
+    presentPicture(shown);
+    MIDI* song = load_midi(dataPath(TITLE_SONG_PATH).c_str());
     if (song == nullptr) {
         allegro_message("Failed to load midi song: sleighrd.mid");
     }
     play_looped_midi(song, 0, -1);
 
-    int choice = waitForTitleChoice();
+    int choice = waitForTitleChoice(shown);
 
     stop_midi();
     destroy_midi(song);
+    showPointerOn(NULL);
     clear_bitmap(screen);
+    destroy_bitmap(shown);
     if (picture != nullptr) {
         destroy_bitmap(picture);
     }

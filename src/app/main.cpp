@@ -6,10 +6,13 @@
 #include "app/StartUp.h"
 #include "app/TitleScreen.h"
 #include "game/Game.h"
+#include "support/DataPath.h"
+#include "support/Display.h"
 
 namespace {
 
 const int USAGE_EXIT_STATUS = 2;
+const int NO_DATA_EXIT_STATUS = 1;
 
 } // namespace
 
@@ -30,7 +33,17 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    // The data is looked for before any window opens: without it there is
+    // nothing to show.
+    std::string notFound;
+    if (!chooseDataFolder(executablePath(argv[0]), notFound)) {
+        fprintf(stderr, "holly-hollow: %s", notFound.c_str());
+        return NO_DATA_EXIT_STATUS;
+    }
+    setDisplayOptions(options.fullscreen, options.scale);
+
     Game* game = new Game();
+    game->chosenLevelPath = options.levelPath;
     startUp();
     runTitleScreen();
     bool leave = false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "support/LinkedList.h"
 #include "ui/MessageBox.h"
@@ -55,6 +56,9 @@ public:
     bool talking;
     bool quitRequested;
     char levelPath[LEVEL_PATH_SIZE];
+    // A level file named on the command line, opened as given (relative to
+    // the working folder) instead of the village; empty: the village.
+    std::string chosenLevelPath;
 
     Game();
     ~Game();

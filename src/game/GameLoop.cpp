@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "game/Game.h"
 #include "support/Bitmaps.h"
+#include "support/DataPath.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void Game::playSequence()
     player.y = 576;
     snprintf(levelPath, sizeof levelPath, "%s", LEVEL_PATH);
 
-    MIDI* song = load_midi(GAME_SONG_PATH);
+    MIDI* song = load_midi(dataPath(GAME_SONG_PATH).c_str());
     if (song == nullptr) {
         allegro_message("ERROR:  Failed to open CarolOfTheBells1.mid.  Continuing game...");
     }

@@ -33,6 +33,7 @@
 #include "game/LevelRecords.h"
 #include "game/LevelTokens.h"
 #include "support/Fatal.h"
+#include "support/DataPath.h"
 
 namespace {
 
@@ -113,8 +114,8 @@ void Game::loadLevel()
     cameraX = viewCentreX;
     cameraY = viewCentreY;
 
-    player.sprite = loadLevelImage(PLAYER_SPRITE_PATH);
-    panelImage = loadLevelImage(PANEL_PATH);
+    player.sprite = loadLevelImage(dataPath(PLAYER_SPRITE_PATH).c_str());
+    panelImage = loadLevelImage(dataPath(PANEL_PATH).c_str());
 
     for (int column = 0; column < MAP_COLUMNS; column++) {
         for (int row = 0; row < MAP_ROWS; row++) {
@@ -122,9 +123,12 @@ void Game::loadLevel()
         }
     }
 
-    levelFile = fopen(levelPath, "r");
+    // A level named on the command line is opened as given; the game's own
+    // level is read in the data in use.
+    std::string openPath = chosenLevelPath.empty() ? dataPath(levelPath) : chosenLevelPath;
+    levelFile = fopen(openPath.c_str(), "r");
     if (levelFile == nullptr) {
-        failWithFile("Failed to open file:  %s", levelPath);
+        failWithFile("Failed to open file:  %s", openPath.c_str());
     }
 
     loadTileSet();

@@ -8,6 +8,7 @@
 #include "game/LevelTokens.h"
 #include "support/Bitmaps.h"
 #include "world/Block.h"
+#include "support/DataPath.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ void applyKeyword(Npc& npc, const char* cKeyword)
 Npc* makeNpc(const NpcDescription& description)
 {
     Npc* npc = new Npc();
-    npc->sprite = loadLevelImage(CHARACTER_SHEET_PATH);
+    npc->sprite = loadLevelImage(dataPath(CHARACTER_SHEET_PATH).c_str());
     // Before the delays are set: a ram's first animation step sees them at 0.
     applyKeyword(*npc, description.cKeyword);
     npc->x = tileToPixel(description.column);

@@ -112,7 +112,7 @@ bool Game::mainMenu()
     // showed there before, such as bits of the pointer that passed over it.
     int gameTextMode = text_mode(depthColour(BLACK, menu));
     drawMenuLabels(menu, BLUE);
-    show_mouse(menu);
+    showPointerOn(menu);
 
     MenuState state;
     while (!state.chosen && !state.leave) {
@@ -122,7 +122,7 @@ bool Game::mainMenu()
 
     // The pointer must stop being drawn into the menu bitmap before it goes;
     // the mouse driver stays for the next visit to the menu.
-    show_mouse(NULL);
+    showPointerOn(NULL);
     destroy_bitmap(menu);
     return state.leave;
 }

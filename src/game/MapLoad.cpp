@@ -16,6 +16,7 @@
 #include "support/DepthColour.h"
 #include "support/Fatal.h"
 #include "support/NamedColour.h"
+#include "support/DataPath.h"
 
 namespace {
 
@@ -159,9 +160,9 @@ void Game::loadTileSet()
     for (int i = 0; i < TILE_COUNT; i++) {
         releaseBitmap(tiles[i]);
     }
-    tileSheet = loadLevelImage(TILE_SHEET_PATH);
+    tileSheet = loadLevelImage(dataPath(TILE_SHEET_PATH).c_str());
     if (!holdsAllTiles(tileSheet)) {
-        failWithFile("Tile sheet too small for 60 tiles:  %s", TILE_SHEET_PATH);
+        failWithFile("Tile sheet too small for 60 tiles:  %s", dataPath(TILE_SHEET_PATH).c_str());
     }
     int x = 0;
     int y = 0;
@@ -174,9 +175,11 @@ void Game::loadTileSet()
 
 void Game::loadMap(const char* path)
 {
-    FILE* mapFile = fopen(path, "r");
+    // The map path is one of the game's own paths, read in the data in use.
+    std::string openPath = dataPath(path);
+    FILE* mapFile = fopen(openPath.c_str(), "r");
     if (mapFile == nullptr) {
-        failWithFile("Failed to open map:  %s", path);
+        failWithFile("Failed to open map:  %s", openPath.c_str());
     }
     // Rows past the last row of the map are not read: the width and height
     // always describe cells the map holds.

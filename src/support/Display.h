@@ -2,9 +2,28 @@
 // back from it. Everything the game shows is composed as a 640 x 480 picture
 // first; how that picture is put on the real screen, and how the pointer's
 // position maps back into it, is decided here only.
+//
+// The picture can be shown N times larger (--scale N): the graphics mode is
+// then N times the picture's size, every presented picture is stretched to
+// fill it, and the pointer's position is divided by N on the way back.
 #pragma once
 
 struct BITMAP;
+
+// How pictures are shown: in a window the desktop manages (or on the whole
+// screen), scale times larger. Set once before the first mode is set.
+void setDisplayOptions(bool fullscreen, int scale);
+int displayScale();
+
+// Sets the graphics mode for a picture of width x height at the current
+// colour depth: a window (or the whole screen) of scale times that size.
+// Returns what set_gfx_mode returns (negative on failure).
+int setDisplayMode(int width, int height);
+
+// Shows the mouse pointer on a picture that will be presented, or on none
+// (NULL). At scale 1 the library draws it into the picture; larger, it is
+// drawn at its real size over each presented picture.
+void showPointerOn(BITMAP* picture);
 
 // Puts a composed 640 x 480 picture on the screen (its MAGENTA pixels leave
 // what the screen showed there).

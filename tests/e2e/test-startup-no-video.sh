@@ -7,13 +7,17 @@
 # visual class, screens as small as 320 x 200: the library converts colours
 # and opens a window larger than the screen), so the failure is provoked
 # through the library's own configuration: a copy of the game whose
-# allegro.cfg names the DGA 2 graphics driver, which Xvfb lacks.
+# allegro.cfg names the DGA 2 graphics driver, which Xvfb lacks, started with
+# --fullscreen. (The library reads gfx_card for the whole screen only; the
+# game's default window always gets the X11 window driver.)
 . "$(dirname "$0")/lib.sh" "$@"
 
 mkdir -p "$WORK/bin"
 cp "$GAME" "$WORK/bin/holly-hollow"
 printf '[graphics]\ngfx_card = DGA2\n' >"$WORK/bin/allegro.cfg"
-GAME="$WORK/bin/holly-hollow"
+printf '#!/bin/sh\nexec "%s" --fullscreen\n' "$WORK/bin/holly-hollow" >"$WORK/bin/run-fullscreen"
+chmod +x "$WORK/bin/run-fullscreen"
+GAME="$WORK/bin/run-fullscreen"
 
 start_xvfb
 start_game
