@@ -1,0 +1,92 @@
+// Showing the 640 x 480 picture N times larger: every picture pixel becomes
+// an N x N square, transparent pixels still leave the screen as it was, and
+// the pointer's position comes back in the picture's coordinates.
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include "support/Display.h"
+
+namespace {
+
+const int PICTURE_MASK = 0xFF00FF;
+
+class DisplayTest : public ::testing::Test {
+protected:
+    BITMAP* savedScreen = nullptr;
+    BITMAP* fakeScreen = nullptr;
+    BITMAP* picture = nullptr;
+
+    void SetUp() override { savedScreen = screen; }
+
+    void TearDown() override
+    {
+        setDisplayOptions(false, 1);
+        screen = savedScreen;
+        mouse_x = mouse_y = mouse_b = 0;
+        if (fakeScreen != nullptr) {
+            destroy_bitmap(fakeScreen);
+        }
+        if (picture != nullptr) {
+            destroy_bitmap(picture);
+        }
+    }
+
+    // A 640 x 480 picture: red at (10, 20), blue at (639, 479), transparent
+    // at (300, 200), white elsewhere; the screen behind is green.
+    void present(int scale)
+    {
+        setDisplayOptions(false, scale);
+        fakeScreen = create_bitmap(640 * scale, 480 * scale);
+        clear_to_color(fakeScreen, 0x00FF00);
+        screen = fakeScreen;
+        picture = create_bitmap(640, 480);
+        clear_to_color(picture, 0xFFFFFF);
+        putpixel(picture, 10, 20, 0xFF0000);
+        putpixel(picture, 639, 479, 0x0000FF);
+        putpixel(picture, 300, 200, PICTURE_MASK);
+        presentPicture(picture);
+    }
+};
+
+TEST_F(DisplayTest, PicturesFillTheScreenAtEveryScale)
+{
+    for (int scale : {1, 2, 3}) {
+        SCOPED_TRACE(scale);
+        present(scale);
+        for (int dy = 0; dy < scale; dy++) {
+            for (int dx = 0; dx < scale; dx++) {
+                EXPECT_EQ(getpixel(screen, 10 * scale + dx, 20 * scale + dy), 0xFF0000);
+                EXPECT_EQ(getpixel(screen, 639 * scale + dx, 479 * scale + dy), 0x0000FF);
+                EXPECT_EQ(getpixel(screen, 300 * scale + dx, 200 * scale + dy), 0x00FF00);
+            }
+        }
+        EXPECT_EQ(getpixel(screen, 11 * scale, 20 * scale), 0xFFFFFF);
+        EXPECT_EQ(getpixel(screen, 10 * scale, 21 * scale), 0xFFFFFF);
+        TearDown();
+        fakeScreen = picture = nullptr;
+    }
+}
+
+TEST_F(DisplayTest, PointerComesBackInPictureCoordinates)
+{
+    struct Case {
+        int scale, mouseX, mouseY, x, y;
+    };
+    const Case cases[] = {
+        {1, 331, 405, 331, 405},
+        {2, 661, 809, 330, 404},
+        {2, 1279, 959, 639, 479},
+        {3, 2, 2, 0, 0},
+    };
+    for (const Case& c : cases) {
+        setDisplayOptions(false, c.scale);
+        mouse_x = c.mouseX;
+        mouse_y = c.mouseY;
+        mouse_b = 1;
+        EXPECT_EQ(pointerX(), c.x) << c.scale << ": " << c.mouseX;
+        EXPECT_EQ(pointerY(), c.y) << c.scale << ": " << c.mouseY;
+        EXPECT_EQ(pointerButtons(), 1);
+    }
+}
+
+} // namespace
