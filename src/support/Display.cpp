@@ -8,14 +8,28 @@ bool wholeScreen = false;
 int scale = 1;
 bool pointerOverPictures = false;
 
-// The library's pointer at the real pointer position, over what was just
-// presented.
-void drawPointer()
+// A copy of the presented picture with the pointer drawn on it, so the
+// pointer is scaled with the picture and reaches the screen in one piece.
+BITMAP* pointerCanvas = nullptr;
+
+BITMAP* withPointer(BITMAP* picture)
 {
-    if (mouse_sprite == nullptr || bitmap_color_depth(mouse_sprite) != bitmap_color_depth(screen)) {
-        return;
+    if (mouse_sprite == nullptr || bitmap_color_depth(mouse_sprite) != bitmap_color_depth(picture)) {
+        return picture;
     }
-    draw_sprite(screen, mouse_sprite, mouse_x - mouse_x_focus, mouse_y - mouse_y_focus);
+    if (pointerCanvas == nullptr || pointerCanvas->w != picture->w || pointerCanvas->h != picture->h ||
+        bitmap_color_depth(pointerCanvas) != bitmap_color_depth(picture)) {
+        if (pointerCanvas != nullptr) {
+            destroy_bitmap(pointerCanvas);
+        }
+        pointerCanvas = create_bitmap_ex(bitmap_color_depth(picture), picture->w, picture->h);
+        if (pointerCanvas == nullptr) {
+            return picture;
+        }
+    }
+    blit(picture, pointerCanvas, 0, 0, 0, 0, picture->w, picture->h);
+    draw_sprite(pointerCanvas, mouse_sprite, mouse_x / scale - mouse_x_focus, mouse_y / scale - mouse_y_focus);
+    return pointerCanvas;
 }
 
 } // namespace
@@ -44,7 +58,8 @@ void showPointerOn(BITMAP* picture)
         return;
     }
     // The library would draw the pointer into the picture at the real
-    // screen's coordinates, scale times too far right and down.
+    // screen's coordinates, scale times too far right and down; it is drawn
+    // here instead, in the picture's coordinates.
     show_mouse(NULL);
     pointerOverPictures = picture != nullptr;
 }
@@ -55,11 +70,9 @@ void presentPicture(BITMAP* picture)
         draw_sprite(screen, picture, 0, 0);
         return;
     }
+    BITMAP* shown = pointerOverPictures ? withPointer(picture) : picture;
     // Masked like draw_sprite, each picture pixel a scale x scale square.
-    stretch_sprite(screen, picture, 0, 0, picture->w * scale, picture->h * scale);
-    if (pointerOverPictures) {
-        drawPointer();
-    }
+    stretch_sprite(screen, shown, 0, 0, shown->w * scale, shown->h * scale);
 }
 
 int pointerX()

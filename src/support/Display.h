@@ -22,7 +22,7 @@ int setDisplayMode(int width, int height);
 
 // Shows the mouse pointer on a picture that will be presented, or on none
 // (NULL). At scale 1 the library draws it into the picture; larger, it is
-// drawn at its real size over each presented picture.
+// drawn on a copy of each presented picture and scaled with it.
 void showPointerOn(BITMAP* picture);
 
 // Puts a composed 640 x 480 picture on the screen (its MAGENTA pixels leave

@@ -40,10 +40,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# start_xvfb [depth]: a 640 x 480 X server on a free display; sets DISPLAY.
+# start_xvfb [depth] [WxH]: an X server (640 x 480 unless told) on a free
+# display; sets DISPLAY.
 start_xvfb() {
   depth=${1:-24}
-  Xvfb -displayfd 3 -screen 0 "640x480x$depth" -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.out" 2>&1 &
+  size=${2:-640x480}
+  Xvfb -displayfd 3 -screen 0 "${size}x$depth" -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.out" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 1 100); do
     [ -s "$WORK/display" ] && break

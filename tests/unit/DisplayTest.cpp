@@ -89,4 +89,38 @@ TEST_F(DisplayTest, PointerComesBackInPictureCoordinates)
     }
 }
 
+TEST_F(DisplayTest, PointerIsDrawnWhereItPointsAndScaledWithThePicture)
+{
+    BITMAP* savedSprite = mouse_sprite;
+    int savedFocusX = mouse_x_focus;
+    int savedFocusY = mouse_y_focus;
+    BITMAP* arrow = create_bitmap(4, 4);
+    clear_to_color(arrow, 0x123456);
+    mouse_sprite = arrow;
+    mouse_x_focus = 1;
+    mouse_y_focus = 1;
+    // The real pointer at (202, 102) is (101, 51) in the picture; the
+    // sprite's corner lies one pixel up and left of its focus.
+    mouse_x = 202;
+    mouse_y = 102;
+    setDisplayOptions(false, 2);
+    showPointerOn(arrow);  // at scale 2 only marks the pointer as shown
+    present(2);
+    showPointerOn(nullptr);
+    EXPECT_EQ(getpixel(screen, 200, 100), 0x123456);
+    EXPECT_EQ(getpixel(screen, 207, 107), 0x123456);
+    EXPECT_EQ(getpixel(screen, 208, 108), 0xFFFFFF);
+    EXPECT_EQ(getpixel(screen, 199, 99), 0xFFFFFF);
+    // The picture itself keeps no trace of the pointer.
+    EXPECT_EQ(getpixel(picture, 100, 50), 0xFFFFFF);
+
+    // Once hidden, the next picture shows no pointer.
+    presentPicture(picture);
+    EXPECT_EQ(getpixel(screen, 200, 100), 0xFFFFFF);
+    mouse_sprite = savedSprite;
+    mouse_x_focus = savedFocusX;
+    mouse_y_focus = savedFocusY;
+    destroy_bitmap(arrow);
+}
+
 } // namespace
