@@ -1,0 +1,16 @@
+#!/bin/bash
+# The committed launcher icons are exactly what make-icons draws from the
+# committed character sheet.
+set -u
+build=$1
+source=$2
+tool=$build/make-icons
+[ -x "$tool" ] || { echo "missing $tool (build the make-icons target)"; exit 1; }
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+"$tool" "$source/Data/GFX/elf.pcx" "$scratch/hicolor" || exit 1
+diff -r "$scratch/hicolor" "$source/packaging/icons/hicolor" || {
+  echo "packaging/icons differ from what make-icons draws"
+  exit 1
+}
+echo "PASS"
