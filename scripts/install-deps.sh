@@ -1,15 +1,19 @@
 #!/bin/sh
-# Installs the Debian packages the game needs (run) or its tests need (test)
-# that are not there yet. Uses sudo unless run as root.
+# Installs the Debian packages the game needs (run), its Debian package's
+# build needs (package) or its tests need (test) that are not there yet.
+# Uses sudo unless run as root.
 set -eu
 
 RUN_PACKAGES="build-essential cmake pkg-config liballegro4-dev freepats"
-TEST_PACKAGES="$RUN_PACKAGES libgtest-dev clang libclang-rt-14-dev valgrind xvfb xdotool imagemagick x11-apps timidity sox"
+# dpkg-shlibdeps (dpkg-dev) and file find the package's dependencies.
+PACKAGE_PACKAGES="$RUN_PACKAGES dpkg-dev file"
+TEST_PACKAGES="$PACKAGE_PACKAGES lintian desktop-file-utils appstream man-db libgtest-dev clang libclang-rt-14-dev valgrind xvfb xdotool imagemagick x11-apps timidity sox"
 
 case "${1:-run}" in
   run) wanted=$RUN_PACKAGES ;;
+  package) wanted=$PACKAGE_PACKAGES ;;
   test) wanted=$TEST_PACKAGES ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  *) echo "usage: $0 run|package|test" >&2; exit 2 ;;
 esac
 
 missing=""

@@ -1,0 +1,12 @@
+#!/bin/sh
+# Installs what is missing, builds the game in build-package/ and makes its
+# Debian package there: build-package/holly-hollow_<version>_<arch>.deb.
+# Install it with: sudo apt install ./build-package/holly-hollow_*.deb
+set -eu
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/scripts/install-deps.sh" package
+cmake -S "$top" -B "$top/build-package" -DCMAKE_BUILD_TYPE=Release -DHOLLY_BUILD_TESTS=OFF >/dev/null
+cmake --build "$top/build-package" -j "$(nproc)"
+cd "$top/build-package"
+cpack -G DEB
+ls "$top"/build-package/holly-hollow_*.deb
