@@ -1,5 +1,6 @@
 #!/bin/bash
-# --scale 2 on a 1280 x 960 display: the title fills the whole screen with
+# --scale 2 on a 1280 x 960 display: a managed window of 1280 x 960, the
+# title fills the whole screen with
 # every picture pixel a 2 x 2 square, a click is mapped back into the
 # picture (a click at (350, 680) is the title's left button at (175, 340),
 # below the bottom of an unscaled picture), the menu lights the label under
@@ -23,6 +24,13 @@ start_game
 dismiss_sound_messages
 wait_for_window holly-hollow 15 || fail "the game window did not open"
 sleep 1
+# A plain window a desktop can manage (not one that bypasses the window
+# manager), as large as the doubled picture.
+window=$(xdotool search --name '^holly-hollow$' | head -n 1)
+info=$(xwininfo -id "$window")
+echo "$info" | grep -q "Override Redirect State: no" || fail "the game window bypasses the window manager"
+echo "$info" | grep -q "Width: 1280" && echo "$info" | grep -q "Height: 960" ||
+  fail "the window is not 1280 x 960: $(echo "$info" | grep -E 'Width|Height' | tr -s ' ')"
 # The pointer out of the way, in the bottom-right corner.
 xdotool mousemove 1270 950
 sleep 0.7
