@@ -2,7 +2,7 @@
 # Started where no data can be found (an empty working folder, and no
 # installed copy beside the executable), the game says so on standard
 # error, naming both places it looked in, and ends with status 1 before it
-# opens a window or a message box.
+# opens a window or a message box. --help and --version still work there.
 . "$(dirname "$0")/lib.sh" "$@"
 
 mkdir -p "$WORK/lonely/bin" "$WORK/empty"
@@ -21,4 +21,11 @@ grep -qF "$WORK/lonely/share/holly-hollow/Data" "$WORK/game.out" ||
   fail "the message does not name the installed data folder"
 windows=$(xdotool search --name '.' 2>/dev/null | wc -l)
 [ "$windows" -eq 0 ] || fail "$windows windows were opened"
+
+# --help and --version need neither data nor a display.
+for option in --help --version; do
+  (cd "$WORK/empty" && env -u DISPLAY "$WORK/lonely/bin/holly-hollow" "$option" >"$WORK/option.out" 2>&1) ||
+    fail "$option failed: $(cat "$WORK/option.out")"
+done
+grep -q "^holly-hollow [0-9]" "$WORK/option.out" || fail "--version printed: $(cat "$WORK/option.out")"
 echo "PASS"
