@@ -126,6 +126,9 @@ void Game::interact()
 // gives it back what it was doing.
 void Game::closeConversation()
 {
+    // A Space still held as the talk ends (closed with Enter) is no new
+    // press: letting it go must not open the talk again.
+    forgetKeyHits();
     messageBox.release();
     controlsEnabled = true;
     talking = false;

@@ -354,6 +354,27 @@ TEST(InteractionTest, ClosingAConversation)
     }
 }
 
+// Enter closes the talk while Space is still down: letting Space go then is
+// not a new press that would open the talk again.
+TEST(InteractionTest, SpaceHeldThroughAnEnterCloseDoesNotReopen)
+{
+    TestWorld world;
+    world.placePlayer(100, 200);
+    world.game.player.facing = RIGHT;
+    world.addTalkerAt(128, 200, "Hello");
+    pressSpace(world);
+    ASSERT_TRUE(world.game.talking);
+    key[KEY_SPACE] = 1;
+    world.run(2, ELF_STEP_MS);
+    key[KEY_ENTER] = 1;
+    world.run(1, ELF_STEP_MS);
+    ASSERT_FALSE(world.game.talking);
+    key[KEY_ENTER] = 0;
+    key[KEY_SPACE] = 0;
+    world.run(3, ELF_STEP_MS);
+    EXPECT_FALSE(world.game.talking);
+}
+
 // Closing never waits for Space: a conversation can be ended from anywhere
 // in the frame while the key is down.
 TEST(InteractionTest, CloseConversationDoesNotWaitForSpace)
