@@ -3,14 +3,17 @@
 # faces: the arrow keys only bring it there and are let go before Space.
 #
 # On the shipped level the elf starts at (576, 576), cell (17, 18). Every leg
-# of the walk ends against something, so where the elf stops does not depend
-# on timing: right along row 18 to the hedge, a short step up into row 17,
-# left over the pond until the friend standing at cell (29, 17) stops it.
-# Space opens the message box; Space again closes it. Then right to the
-# hedge, down to the hedge at row 30, left along row 29 to the signpost at
-# (19, 29), up column 20 to the bench at (20, 15), and a tap of the left
-# arrow turns the elf toward the gift at (19, 16) without moving it. Space
-# pushes the gift one cell left, to (18, 16).
+# of the walk but one ends against something, so where the elf stops does
+# not depend on timing; each key is held well past the time its leg takes,
+# for a busy machine. Right along row 18 to the hedge; a short step up into
+# row 17 (one to six steps of 5 pixels from the top of row 18 all land in
+# it, and a tenth of a second gives at most five); left over the pond until
+# the friend standing at cell (29, 17) stops it. Space opens the message
+# box; Space again closes it. Then right to the hedge, down to the hedge at
+# row 30, left along row 29 to the signpost at (19, 29), up column 20 to the
+# bench at (20, 15), and a tap of the left arrow turns the elf toward the
+# gift at (19, 16) without moving it. Space pushes the gift one cell left,
+# to (18, 16).
 . "$(dirname "$0")/lib.sh" "$@"
 . "$(dirname "$0")/screens-lib.sh"
 
@@ -38,9 +41,9 @@ sleep 2.5
 # Opens and closes: box pixels in the view's bottom 100 rows.
 box_pixels() { count_where "$1" 640x100+0+300 cornflower; }
 
-hold_key Right 4.5
-hold_key Up 0.07
-hold_key Left 3
+hold_key Right 10
+hold_key Up 0.1
+hold_key Left 6
 sleep 0.5
 screenshot before-talk
 [ "$(box_pixels before-talk)" -lt 500 ] || fail "a message box shows before Space"
@@ -61,11 +64,11 @@ sleep 0.6
 screenshot talked
 [ "$(box_pixels talked)" -lt 500 ] || fail "the conversation did not close"
 
-hold_key Right 3
-hold_key Down 3
-hold_key Left 4.5
-hold_key Up 3.5
-hold_key Left 0.07
+hold_key Right 6
+hold_key Down 6
+hold_key Left 9
+hold_key Up 6
+hold_key Left 0.1
 sleep 0.5
 screenshot before-push
 
