@@ -73,5 +73,8 @@ void startUp()
     }
     text_mode(MAGENTA);
     installSound();
-    install_int_ex(msTimerCallback, MSEC_TO_TIMER(1));
+    // Without the millisecond clock nothing in the game would ever move.
+    if (install_int_ex(msTimerCallback, MSEC_TO_TIMER(1)) != 0) {
+        failWithReport("ERROR:  Failed to install timer interrupt.  Terminating program.\n");
+    }
 }

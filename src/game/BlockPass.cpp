@@ -3,6 +3,7 @@
 #include "game/Game.h"
 
 #include "world/Block.h"
+#include "world/Cell.h"
 
 namespace {
 
@@ -21,20 +22,19 @@ void Game::updateBlocks()
 {
     for (ListNode* node = blocks; node != nullptr; node = node->link) {
         Block* block = static_cast<Block*>(node->data);
-        int column = block->x / TILE_SIZE;
-        int row = block->y / TILE_SIZE;
+        Cell start = blockCell(block->x, block->y);
 
         block->update();
 
         // The test asks in the characters' convention: x + 16 is the block's
         // own column.
-        if (isBlocked(block, column * TILE_SIZE + 16, block->y)) {
+        if (isBlocked(block, start.column * CELL_SIZE + 16, block->y)) {
             stopIfSliding(*block);
-            block->y = row * TILE_SIZE;
+            block->y = start.row * CELL_SIZE;
         }
-        if (isBlocked(block, block->x + 16, row * TILE_SIZE)) {
+        if (isBlocked(block, block->x + 16, start.row * CELL_SIZE)) {
             stopIfSliding(*block);
-            block->x = column * TILE_SIZE;
+            block->x = start.column * CELL_SIZE;
         }
     }
 }

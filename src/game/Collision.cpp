@@ -3,15 +3,13 @@
 #include "game/Game.h"
 
 #include "world/Block.h"
+#include "world/Cell.h"
 #include "world/Npc.h"
 
 namespace {
 
 // Tile codes from this one up stand in the way.
 const int FIRST_BLOCKING_TILE = 4;
-
-int characterColumn(int x) { return (x - 16) / TILE_SIZE; }
-int cellRow(int y) { return y / TILE_SIZE; }
 
 // The bounds allow one row past the map's last, so on a map of 99 or 100 rows
 // the test can reach rows 100 and 101, past the end of the grid. Cells past
@@ -33,27 +31,26 @@ bool Game::isBlocked(const void* mover, int x, int y)
     }
 
     // x >= 32 and y >= 32 here, so both indexes are at least 0.
-    int column = characterColumn(x);
-    int row = cellRow(y);
-    if (tileAt(map, column, row) >= FIRST_BLOCKING_TILE) {
+    Cell cell = characterCell(x, y);
+    if (tileAt(map, cell.column, cell.row) >= FIRST_BLOCKING_TILE) {
         return true;
     }
 
-    if (mover != &player && column == characterColumn(player.x) && row == cellRow(player.y)) {
+    if (mover != &player && cell == characterCell(player.x, player.y)) {
         player.touched = true;
         return true;
     }
 
     for (ListNode* node = npcs; node != nullptr; node = node->link) {
         const Npc* npc = static_cast<const Npc*>(node->data);
-        if (npc != mover && column == characterColumn(npc->x) && row == cellRow(npc->y)) {
+        if (npc != mover && cell == characterCell(npc->x, npc->y)) {
             return true;
         }
     }
 
     for (ListNode* node = blocks; node != nullptr; node = node->link) {
         const Block* block = static_cast<const Block*>(node->data);
-        if (block != mover && column == block->x / TILE_SIZE && row == cellRow(block->y)) {
+        if (block != mover && cell == blockCell(block->x, block->y)) {
             return true;
         }
     }

@@ -34,10 +34,12 @@ void Game::drawFrame()
     }
 
     // Characters lower on the screen cover those above them; on equal y the
-    // player covers the Npc.
+    // player covers the Npc. A character stands on the cell of the point
+    // (x - 16, y): its frame is centred on x - 16, and its bottom row, where
+    // the feet are, is row y, so the feet are always inside that cell.
     auto drawCharacter = [this](BITMAP* sprite, int frameX, int frameY, int x, int y) {
         masked_blit(sprite, view, frameX, frameY, x + viewCentreX - cameraX - CHARACTER_WIDTH,
-                    y + viewCentreY - cameraY - CHARACTER_HEIGHT, CHARACTER_WIDTH, CHARACTER_HEIGHT);
+                    y + viewCentreY - cameraY - (CHARACTER_HEIGHT - 1), CHARACTER_WIDTH, CHARACTER_HEIGHT);
     };
     bool playerDrawn = false;
     for (ListNode* node = npcs; node != nullptr; node = node->link) {

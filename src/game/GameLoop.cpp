@@ -6,6 +6,7 @@
 #include "game/Game.h"
 #include "support/Bitmaps.h"
 #include "support/DataPath.h"
+#include "support/Keyboard.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ void Game::gameLoop()
     view = create_sub_bitmap(backBuffer, 0, 0, 640, 400);
     overlay = create_bitmap(640, 400);
     quitRequested = false;
+    // A Space held down before the game began is no press of this game.
+    forgetKeyHits();
 
     while (!key[KEY_ESC] && !quitRequested) {
         if (player.alive) {

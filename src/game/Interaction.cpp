@@ -5,19 +5,38 @@
 #include "game/Game.h"
 #include "support/Keyboard.h"
 #include "world/Block.h"
+#include "world/Cell.h"
 #include "world/Npc.h"
 
 namespace {
 
 const int PUSH_STEPS = 8;  // 8 steps of 4 pixels: one cell
 
-struct Cell {
-    int column;
-    int row;
-};
+// The cell next to the elf's own, on the side it faces.
+Cell facedCell(const Player& player)
+{
+    Cell cell = characterCell(player.x, player.y);
+    switch (player.facing) {
+    case DOWN:
+        cell.row += 1;
+        break;
+    case UP:
+        cell.row -= 1;
+        break;
+    case RIGHT:
+        cell.column += 1;
+        break;
+    case LEFT:
+        cell.column -= 1;
+        break;
+    default:
+        break;
+    }
+    return cell;
+}
 
-// The cell in front of the elf. A standing elf (no direction) aims at the
-// world's corner cell, where nothing can stand.
+// The cell in front of the elf. A walking elf reaches from this update's
+// tentative step; a standing one acts on the cell it faces.
 Cell targetCell(const Player& player)
 {
     int tx = 0;
@@ -40,17 +59,16 @@ Cell targetCell(const Player& player)
         ty = player.y;
         break;
     default:
-        break;
+        return facedCell(player);
     }
-    return Cell{tx / TILE_SIZE, ty / TILE_SIZE};
+    return Cell{tx / CELL_SIZE, ty / CELL_SIZE};
 }
 
 Npc* friendlyNpcAt(ListNode* npcs, Cell cell)
 {
     for (ListNode* node = npcs; node != nullptr; node = node->link) {
         Npc* npc = static_cast<Npc*>(node->data);
-        if (npc->canTalk && (npc->x - 16) / TILE_SIZE == cell.column &&
-            npc->y / TILE_SIZE == cell.row) {
+        if (npc->canTalk && characterCell(npc->x, npc->y) == cell) {
             return npc;
         }
     }
@@ -61,7 +79,7 @@ Block* blockAt(ListNode* blocks, Cell cell)
 {
     for (ListNode* node = blocks; node != nullptr; node = node->link) {
         Block* block = static_cast<Block*>(node->data);
-        if (block->x / TILE_SIZE == cell.column && block->y / TILE_SIZE == cell.row) {
+        if (blockCell(block->x, block->y) == cell) {
             return block;
         }
     }
@@ -70,7 +88,8 @@ Block* blockAt(ListNode* blocks, Cell cell)
 
 } // namespace
 
-// Only Space acts, and only once it is let go; Enter alone does nothing here.
+// Only Space acts, and only once it is let go (the game goes on while it is
+// held); Enter alone does nothing here.
 void Game::onInteractKey()
 {
     if (keyHit(KEY_SPACE)) {
@@ -97,7 +116,8 @@ void Game::interact()
 
     Block* block = blockAt(blocks, cell);
     if (block != nullptr) {
-        block->direction = player.direction;
+        // A standing elf pushes the way it faces.
+        block->direction = player.direction != NONE ? player.direction : player.facing;
         block->stepsLeft = PUSH_STEPS;
     }
 }
@@ -106,8 +126,9 @@ void Game::interact()
 // gives it back what it was doing.
 void Game::closeConversation()
 {
-    while (key[KEY_SPACE]) {
-    }
+    // A Space still held as the talk ends (closed with Enter) is no new
+    // press: letting it go must not open the talk again.
+    forgetKeyHits();
     messageBox.release();
     controlsEnabled = true;
     talking = false;

@@ -96,7 +96,12 @@ void menuPass(Game& game, BITMAP* menu, MenuState& state)
     }
     bool inColumn = pointerX() > COLUMN_LEFT && pointerX() < COLUMN_RIGHT;
     if ((inColumn && !state.hovering) || (pointerButtons() & 1)) {
+        // The library draws the pointer into the menu and puts back what it
+        // saved under it when it moves on: hidden while the labels are drawn,
+        // it cannot bring back bits of their old colour afterwards.
+        show_mouse(NULL);
         redrawMenu(game, menu, state);
+        show_mouse(menu);
     }
     presentPicture(menu);
 }

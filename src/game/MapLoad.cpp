@@ -5,7 +5,8 @@
 // Codes: -1 nothing, 0 snow, 1 frozen grass, 2 ice, 3 path (terrains blend
 // with their neighbours), 4 a tall fir, 5..59 that tile alone; codes of 4
 // and up stand in the way. At most 100 rows of 100 cells; the width of the
-// map is the number of cells on its last line.
+// map is the number of cells on its last line that holds any (blank lines
+// at the end are not rows).
 #include <allegro.h>
 #include <climits>
 #include <cstdlib>
@@ -182,13 +183,20 @@ void Game::loadMap(const char* path)
         failWithFile("Failed to open map:  %s", openPath.c_str());
     }
     // Rows past the last row of the map are not read: the width and height
-    // always describe cells the map holds.
+    // always describe cells the map holds. Blank lines at the end of the
+    // file are not rows: the map ends with its last line that holds cells,
+    // and that line gives the width.
     mapWidth = 0;
     mapHeight = 0;
+    int iRows = 0;
     char cPiece[MAP_PIECE_SIZE];
-    while (mapHeight < MAP_ROWS && readMapPiece(mapFile, cPiece, sizeof cPiece)) {
-        mapWidth = storeMapRow(map, mapHeight, cPiece);
-        mapHeight++;
+    while (iRows < MAP_ROWS && readMapPiece(mapFile, cPiece, sizeof cPiece)) {
+        int iCells = storeMapRow(map, iRows, cPiece);
+        iRows++;
+        if (iCells > 0) {
+            mapWidth = iCells;
+            mapHeight = iRows;
+        }
     }
     fclose(mapFile);
     buildMinimap();

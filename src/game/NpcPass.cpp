@@ -21,6 +21,15 @@ void actOnTouch(Player& player, const Npc& npc)
     }
 }
 
+// Asks whether the character may take (x, y). Only a touch this very test
+// raised counts: one left over by a block refused at the elf's cell, or by
+// any other mover, must not let a character far away catch the elf.
+bool refusedAt(Game& game, Npc* npc, int x, int y)
+{
+    game.player.touched = false;
+    return game.isBlocked(npc, x, y);
+}
+
 } // namespace
 
 void Game::updateNpcs()
@@ -32,7 +41,7 @@ void Game::updateNpcs()
 
         npc->update(player.x, player.y, !talking);
 
-        if (isBlocked(npc, oldX, npc->y)) {
+        if (refusedAt(*this, npc, oldX, npc->y)) {
             actOnTouch(player, *npc);
             npc->y = oldY;
             if (npc->behaviour == BOUNCE_VERTICAL) {
@@ -42,7 +51,7 @@ void Game::updateNpcs()
             }
         }
 
-        if (isBlocked(npc, npc->x, oldY)) {
+        if (refusedAt(*this, npc, npc->x, oldY)) {
             actOnTouch(player, *npc);
             npc->x = oldX;
             if (npc->behaviour == BOUNCE_HORIZONTAL) {

@@ -4,6 +4,8 @@
 
 #include "app/Globals.h"
 #include "game/Game.h"
+#include "support/Keyboard.h"
+#include "world/WalkFrames.h"
 
 namespace {
 
@@ -25,34 +27,37 @@ void Game::updatePlayer()
     // keys cancel and the last key held in this order sets the facing.
     if (controlsEnabled) {
         if (key[KEY_RIGHT] && player.x < mapWidth * TILE_SIZE + 32) {
-            player.frameY = player.sheetRow * 192 + 192;
             player.direction = RIGHT;
             player.x += PLAYER_STEP;
         }
         if (key[KEY_LEFT] && player.x >= 0) {
-            player.frameY = player.sheetRow * 192 + 64;
             player.direction = LEFT;
             player.x -= PLAYER_STEP;
         }
         if (key[KEY_DOWN] && player.y < mapHeight * TILE_SIZE + 32) {
-            player.frameY = player.sheetRow * 192;
             player.direction = DOWN;
             player.y += PLAYER_STEP;
         }
         if (key[KEY_UP] && player.y >= 0) {
-            player.frameY = player.sheetRow * 192 + 128;
             player.direction = UP;
             player.y -= PLAYER_STEP;
+        }
+        if (player.direction != NONE) {
+            player.facing = player.direction;
+            player.frameY = player.sheetRow * 192 + facingRowOffset(player.direction);
         }
     }
 
     // The interaction sees this update's tentative step, before any rollback.
-    if (key[KEY_SPACE] || key[KEY_ENTER]) {
-        if (talking) {
+    // Space acts once it is let go, so it is watched on every update; the
+    // game goes on while it is held.
+    if (talking) {
+        bool spaceLetGo = keyHit(KEY_SPACE);
+        if (spaceLetGo || key[KEY_ENTER]) {
             closeConversation();
-        } else {
-            onInteractKey();
         }
+    } else {
+        onInteractKey();
     }
 
     // One axis at a time, vertical first, so a diagonal into a wall slides.

@@ -2,18 +2,42 @@
 // line shoots, a resting ram charges.
 #include "game/Game.h"
 
+#include "world/Cell.h"
 #include "world/Npc.h"
 
 namespace {
 
 bool sameColumn(const Npc& npc, const Player& player)
 {
-    return (npc.x - 16) / TILE_SIZE == (player.x - 16) / TILE_SIZE;
+    return characterCell(npc.x, npc.y).column == characterCell(player.x, player.y).column;
 }
 
 bool sameRow(const Npc& npc, const Player& player)
 {
-    return npc.y / TILE_SIZE == player.y / TILE_SIZE;
+    return characterCell(npc.x, npc.y).row == characterCell(player.x, player.y).row;
+}
+
+int towards(int from, int to)
+{
+    return from < to ? 1 : (from > to ? -1 : 0);
+}
+
+// Whether a cell strictly between two cells of one row or column would
+// refuse the elf (bounds, walls, any character, any block). The two end
+// cells themselves never count.
+bool lineBlocked(Game& game, Cell from, Cell to)
+{
+    int stepColumn = towards(from.column, to.column);
+    int stepRow = towards(from.row, to.row);
+    Cell cell{from.column + stepColumn, from.row + stepRow};
+    for (; cell != to; cell.column += stepColumn, cell.row += stepRow) {
+        // The middle of the cell, in the characters' convention.
+        if (game.isBlocked(&game.player, cell.column * CELL_SIZE + CELL_SIZE,
+                           cell.row * CELL_SIZE + CELL_SIZE / 2)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -32,49 +56,14 @@ void Game::checkSightLines()
     }
 }
 
-// The scans start next to the elf and walk a cell at a time toward the
-// archer, stopping 16 pixels short of it. Every cell that would refuse the elf
-// (bounds, walls, any character including the archer, any block) shelters it;
-// a scan does not stop at the first one.
+// An archer in the elf's row or column sees it when no cell between the
+// two would refuse the elf; wherever the elf stands inside its cell, only
+// whole cells count.
 void Game::archerShoot(Npc* archer)
 {
-    bool blocked = true;
-
-    if (sameColumn(*archer, player)) {
-        blocked = false;
-        if (player.y >= archer->y) {
-            for (int pos = player.y - 32; pos > 0 && pos >= archer->y + 16; pos -= 32) {
-                if (isBlocked(&player, archer->x, pos)) {
-                    blocked = true;
-                }
-            }
-        } else {
-            for (int pos = player.y + 40; pos / TILE_SIZE < mapHeight && pos < archer->y - 16;
-                 pos += 32) {
-                if (isBlocked(&player, archer->x, pos)) {
-                    blocked = true;
-                }
-            }
-        }
-    }
-
-    if (sameRow(*archer, player)) {
-        blocked = false;
-        if (player.x >= archer->x) {
-            for (int pos = player.x - 40; pos > 0 && pos >= archer->x + 16; pos -= 32) {
-                if (isBlocked(&player, pos, archer->y)) {
-                    blocked = true;
-                }
-            }
-        } else {
-            for (int pos = player.x + 32; pos / TILE_SIZE < mapWidth && pos < archer->x - 16;
-                 pos += 32) {
-                if (isBlocked(&player, pos, archer->y)) {
-                    blocked = true;
-                }
-            }
-        }
-    }
+    bool aligned = sameColumn(*archer, player) || sameRow(*archer, player);
+    bool blocked = !aligned ||
+                   lineBlocked(*this, characterCell(player.x, player.y), characterCell(archer->x, archer->y));
 
     if (!blocked) {
         archer->behaviour = FROZEN;

@@ -1,20 +1,38 @@
 #include "support/Keyboard.h"
 
 #include <allegro.h>
+#include <cstring>
+
+namespace {
+
+// Keys found down at their last keyHit, whose release is still to come.
+bool pressed[KEY_MAX];
+
+bool isEnter(int k)
+{
+    return k == KEY_ENTER || k == KEY_ENTER_PAD;
+}
+
+} // namespace
 
 bool keyHit(int k)
 {
     bool result = false;
-    if (key[k]) {
+    if (isEnter(k)) {
+        result = key[k] != 0;
+    } else if (key[k]) {
+        pressed[k] = true;
+    } else if (pressed[k]) {
+        pressed[k] = false;
         result = true;
-        if (k != KEY_ENTER && k != KEY_ENTER_PAD) {
-            // key[] is volatile: every pass reads the handler's latest state.
-            while (key[k]) {
-            }
-        }
     }
     clear_keybuf();
     return result;
+}
+
+void forgetKeyHits()
+{
+    memset(pressed, 0, sizeof pressed);
 }
 
 int digitKey()
@@ -24,7 +42,10 @@ int digitKey()
                                   KEY_6_PAD, KEY_7_PAD, KEY_8_PAD, KEY_9_PAD};
     int result = 0;
     for (int d = 1; d <= 9; d++) {
-        if (keyHit(mainRow[d - 1]) || keyHit(keypad[d - 1])) {
+        // Both are polled, so each sees its own release.
+        bool mainHit = keyHit(mainRow[d - 1]);
+        bool keypadHit = keyHit(keypad[d - 1]);
+        if (mainHit || keypadHit) {
             result = d;
         }
     }

@@ -4,29 +4,12 @@
 
 #include "support/Random.h"
 #include "support/Timing.h"
+#include "world/WalkFrames.h"
 
 namespace {
 
 const int CHARACTER_STEP = 5;
 const int RANDOM_LEG_TICKS = 15;  // movement ticks before a wanderer turns
-
-// The walking row of the sheet for each direction, as an offset within the
-// character's row block.
-int walkRowOffset(Direction direction)
-{
-    switch (direction) {
-    case LEFT:
-        return 64;
-    case UP:
-    case UP_RIGHT:
-    case UP_LEFT:
-        return 128;
-    case RIGHT:
-        return 192;
-    default:
-        return 0;  // DOWN, DOWN_RIGHT, DOWN_LEFT
-    }
-}
 
 bool isWalking(Direction direction)
 {
@@ -117,31 +100,18 @@ void Npc::animate()
     if (direction == NONE) {
         frameX = sheetColumn * 128 + 32;  // standing, last facing kept
     } else if (isWalking(direction)) {
-        frameY = sheetRow * 384 + walkRowOffset(direction);
+        frameY = sheetRow * 384 + facingRowOffset(direction);
         walkStep();
     }
 }
 
+// A character's frames are the three of its own column block. A new
+// character starts at frame 0 of the sheet, which for every character outside
+// block 0 is the player's picture: the shared step walks on from its standing
+// frame instead.
 void Npc::walkStep()
 {
-    // A character's frames are the three of its own column block. A new
-    // character starts at frame 0 of the sheet, which for every character
-    // outside block 0 is the player's picture: walk on from its standing
-    // frame instead of stepping through other characters' frames.
-    const int firstFrame = sheetColumn * 128;
-    if (frameX < firstFrame || frameX > firstFrame + 64) {
-        frameX = firstFrame + 32;
-    }
-    if (frameX <= firstFrame) {
-        animForward = true;  // at the first frame the cycle can only go on
-    }
-    frameX += animForward ? 32 : -32;
-    if (frameX >= sheetColumn * 128 + 64) {
-        animForward = false;
-    }
-    if (frameX <= sheetColumn * 128) {
-        animForward = true;
-    }
+    stepWalkFrame(frameX, animForward, sheetColumn * 128);
 }
 
 void Npc::randomWalk()

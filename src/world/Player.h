@@ -27,6 +27,7 @@ public:
     int deathStage;
     BITMAP* sprite;
     Direction direction;
+    Direction facing;  // the way the elf last walked: a standing elf faces it
 
     Player();
 

@@ -3,6 +3,7 @@
 #include "world/Player.h"
 
 #include "support/Timing.h"
+#include "world/WalkFrames.h"
 
 namespace {
 
@@ -43,16 +44,10 @@ void Player::animate()
         checkBlink();
         return;
     case DOWN:
-        frameY = sheetRow * 192;
-        break;
     case UP:
-        frameY = sheetRow * 192 + 128;
-        break;
     case RIGHT:
-        frameY = sheetRow * 192 + 192;
-        break;
     case LEFT:
-        frameY = sheetRow * 192 + 64;
+        frameY = sheetRow * 192 + facingRowOffset(direction);
         break;
     default:
         // The player never walks diagonally.
@@ -67,19 +62,14 @@ void Player::animate()
 }
 
 // Ping-pong over the three walk frames, starting from the standing frame when
-// the elf was idling.
+// the elf was idling. The step is the one every character walks by, so a
+// blink frame or a fresh elf's first frame never shows in the cycle.
 void Player::walkStep()
 {
     if (idle) {
         frameX = sheetColumn * 128 + 32;
     }
-    frameX += animForward ? 32 : -32;
-    if (frameX >= sheetColumn * 128 + 64) {
-        animForward = false;
-    }
-    if (frameX <= sheetColumn * 128) {
-        animForward = true;
-    }
+    stepWalkFrame(frameX, animForward, sheetColumn * 128);
 }
 
 void Player::checkBlink()

@@ -175,6 +175,42 @@ TEST_F(Frame, CharactersAreDrawnByDepthWithThePlayerOverAnEqualNpc)
     }
 }
 
+// A character stands on the cell of the point (x - 16, y): wherever it is
+// inside that cell, the bottom row of its frame, where the feet are, is row
+// y, inside the same cell, and the frame is 64 rows tall.
+TEST_F(Frame, FeetStandInTheCharactersOwnCell)
+{
+    const int npcColour = colourValue(200, 0, 0);
+    Npc* npc = addNpc(-100, -100, npcColour);
+    // The lowest and highest screen rows of a colour in one column.
+    auto rowsOf = [this](int column, int colour, int& top, int& bottom) {
+        top = -1;
+        bottom = -1;
+        for (int row = 0; row < 400; row++) {
+            if (shown(column, row) == colour) {
+                top = top < 0 ? row : top;
+                bottom = row;
+            }
+        }
+    };
+    for (int y = 6 * 32; y < 7 * 32; y++) {
+        SCOPED_TRACE(y);
+        placePlayer(132, y);
+        npc->x = 332;
+        npc->y = y;
+        game->drawFrame();
+        int top = 0;
+        int bottom = 0;
+        rowsOf(132 - 16, PLAYER_COLOUR, top, bottom);
+        EXPECT_EQ(bottom, y);
+        EXPECT_EQ(bottom / 32, 6) << "the elf's feet are in its own row";
+        EXPECT_EQ(bottom - top + 1, 64);
+        rowsOf(332 - 16, npcColour, top, bottom);
+        EXPECT_EQ(bottom, y);
+        EXPECT_EQ(bottom - top + 1, 64);
+    }
+}
+
 TEST_F(Frame, LayersStackFromGroundToMessageBox)
 {
     // Ground: a lone prop tile at cell (2, 2); a tall tree at cell (10, 6)

@@ -1,52 +1,64 @@
-// Talking and pushing: the cell in front of the elf, Space acting on its
-// release, Enter closing a conversation at once, and the talking character
-// picking up what it was doing.
+// Talking and pushing: the cell in front of the elf (walking or standing),
+// Space acting on its release without holding up the game, Enter closing a
+// conversation at once, and the talking character picking up what it was
+// doing.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
-#include <thread>
+#include <future>
+#include <vector>
 
 #include "../fixtures/world/TestWorld.h"
 
 namespace {
 
-// Holds Space down now and lets it go from another thread a little later;
-// released() tells whether the key had been let go already.
-class SpacePress {
-public:
-    SpacePress()
-    {
-        key[KEY_SPACE] = 1;
-        releaser = std::thread([this] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(30));
-            let_go = true;
-            key[KEY_SPACE] = 0;
-        });
-    }
-    ~SpacePress() { releaser.join(); }
-    bool released() const { return let_go; }
+const int ELF_STEP_MS = 21;  // the elf updates when more than 20 ms passed
 
-private:
-    std::atomic<bool> let_go{false};
-    std::thread releaser;
-};
+// Space held for a few of the elf's updates, then let go; the first update
+// after that takes the press. Any other keys stay as the test set them.
+void pressSpace(TestWorld& world, int heldUpdates = 3)
+{
+    key[KEY_SPACE] = 1;
+    world.run(heldUpdates, ELF_STEP_MS);
+    key[KEY_SPACE] = 0;
+    world.run(1, ELF_STEP_MS);
+}
 
+// Tells whether f came back while Space was still held. A call that waits for
+// the release is let out by releasing Space after a second, so the fault
+// shows as a failure instead of a hang.
+template <typename F>
+bool returnsWithSpaceHeld(F f)
+{
+    key[KEY_SPACE] = 1;
+    auto done = std::async(std::launch::async, f);
+    bool returned = done.wait_for(std::chrono::seconds(1)) == std::future_status::ready;
+    key[KEY_SPACE] = 0;
+    done.get();
+    return returned;
+}
+
+// The elf at (100, 200) stands in cell (2, 6). Walking, it reaches from this
+// update's step as before; standing, it acts on the cell next to its own on
+// the side it last faced, and a push goes that way.
 TEST(InteractionTest, TargetCellByFacing)
 {
     struct TargetCase {
         Direction direction;
+        Direction facing;
         int column;
         int row;
     };
-    // The elf at (100, 200) stands in cell (2, 6).
     const TargetCase cases[] = {
-        {NONE, 0, 0}, {DOWN, 2, 6}, {UP, 2, 5}, {RIGHT, 3, 6}, {LEFT, 2, 6},
+        {DOWN, DOWN, 2, 6},  {UP, UP, 2, 5},     {RIGHT, RIGHT, 3, 6}, {LEFT, LEFT, 2, 6},
+        {NONE, DOWN, 2, 7},  {NONE, UP, 2, 5},   {NONE, RIGHT, 3, 6},  {NONE, LEFT, 1, 6},
     };
     for (const TargetCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "direction " << c.direction << ", facing " << c.facing);
         TestWorld world;
         world.placePlayer(100, 200);
         world.game.player.direction = c.direction;
+        world.game.player.facing = c.facing;
         // A block in every candidate cell; only the target's is pushed.
         std::vector<Block*> all;
         const int cells[][2] = {{0, 0}, {2, 6}, {2, 5}, {3, 6}, {2, 7}, {1, 6}, {3, 5}};
@@ -61,16 +73,105 @@ TEST(InteractionTest, TargetCellByFacing)
         ASSERT_NE(target, nullptr);
         world.game.interact();
         for (Block* block : all) {
-            EXPECT_EQ(block->stepsLeft, block == target ? 8 : 0) << "facing " << c.direction;
-            EXPECT_EQ(block->direction, block == target ? c.direction : NONE);
+            EXPECT_EQ(block->stepsLeft, block == target ? 8 : 0);
+            EXPECT_EQ(block->direction, block == target ? c.facing : NONE);
         }
         EXPECT_FALSE(world.game.talking);
     }
 }
 
-// The elf at (100, 200) holding RIGHT presses Space: its step to (105, 200)
-// comes first, so the target is cell (3, 6). The talk starts only once Space
-// is let go.
+// Wherever the elf stands inside its cell, standing still it reaches the
+// cell it faces and nothing across the map.
+TEST(InteractionTest, AStandingElfTalksToTheCharacterItFaces)
+{
+    struct StandCase {
+        int walkKey;       // walked toward the talker until stopped, then let go
+        int talkerX, talkerY;
+    };
+    // The elf starts at (300, 300), cell (8, 9).
+    const StandCase cases[] = {
+        {KEY_RIGHT, 400, 300}, {KEY_LEFT, 200, 300}, {KEY_DOWN, 300, 400}, {KEY_UP, 300, 200},
+    };
+    for (const StandCase& c : cases) {
+        SCOPED_TRACE(c.walkKey);
+        TestWorld world;
+        world.placePlayer(300, 300);
+        Npc& talker = world.addTalkerAt(c.talkerX, c.talkerY, "Hello");
+        // A friendly character in the world's corner cell must stay silent.
+        Npc& corner = world.addTalkerAt(32, 32, "Not me");
+        key[c.walkKey] = 1;
+        world.run(30, ELF_STEP_MS);
+        key[c.walkKey] = 0;
+        world.run(5, ELF_STEP_MS);
+        ASSERT_EQ(world.game.player.direction, NONE);
+        pressSpace(world);
+        EXPECT_TRUE(world.game.talking);
+        EXPECT_EQ(talker.behaviour, TEMP);
+        EXPECT_EQ(corner.behaviour, WALL_LEFT);
+        EXPECT_TRUE(world.game.messageBox.created);
+    }
+}
+
+// Standing with its back to a character, or beside it, the elf says nothing.
+TEST(InteractionTest, AStandingElfOnlyReachesTheWayItFaces)
+{
+    TestWorld world;
+    world.placePlayer(300, 300);  // cell (8, 9)
+    Npc& behind = world.addTalkerAt(264, 300, "Behind");  // cell (7, 9)
+    world.game.player.facing = RIGHT;
+    pressSpace(world);
+    EXPECT_FALSE(world.game.talking);
+    EXPECT_EQ(behind.behaviour, WALL_LEFT);
+    world.game.player.facing = LEFT;
+    pressSpace(world);
+    EXPECT_TRUE(world.game.talking);
+}
+
+TEST(InteractionTest, AStandingElfPushesTheBlockItFaces)
+{
+    TestWorld world;
+    world.placePlayer(100, 200);  // cell (2, 6)
+    Block& block = world.addBlockAt(2, 8);
+    key[KEY_DOWN] = 1;
+    world.run(20, ELF_STEP_MS);  // stopped at the bottom of row 7
+    key[KEY_DOWN] = 0;
+    world.run(3, ELF_STEP_MS);
+    ASSERT_EQ(world.game.player.y / 32, 7);
+    pressSpace(world);
+    EXPECT_EQ(block.direction, DOWN);
+    world.run(20, ELF_STEP_MS);
+    EXPECT_EQ(block.y, 9 * 32);
+    EXPECT_EQ(block.x, 2 * 32);
+}
+
+// While Space is held the elf's update comes back and the world goes on: a
+// character keeps walking, and the press acts only once Space is let go.
+TEST(InteractionTest, TheWorldGoesOnWhileSpaceIsHeld)
+{
+    TestWorld world;
+    world.placePlayer(100, 200);
+    world.game.player.facing = RIGHT;
+    Npc& talker = world.addTalkerAt(128, 200, "Hello");
+    Npc& walker = world.addNpcAt(400, 400, BOUNCE_HORIZONTAL);
+    world.advanceClock(ELF_STEP_MS);
+    ASSERT_TRUE(returnsWithSpaceHeld([&world] { world.game.updatePlayer(); }));
+    world.game.player.facing = RIGHT;
+    forgetKeyHits();
+
+    key[KEY_SPACE] = 1;
+    int startX = walker.x;
+    world.run(10, ELF_STEP_MS);
+    EXPECT_GT(walker.x, startX);
+    EXPECT_FALSE(world.game.talking);
+    key[KEY_SPACE] = 0;
+    world.run(1, ELF_STEP_MS);
+    EXPECT_TRUE(world.game.talking);
+    EXPECT_EQ(talker.behaviour, TEMP);
+}
+
+// The elf at (100, 200) holding RIGHT presses Space: its steps come first,
+// up to the last x of column 2, so the target is cell (3, 6). The talk
+// starts only once Space is let go.
 TEST(InteractionTest, SpaceWithAnArrowTalksToTheCharacterAhead)
 {
     TestWorld world;
@@ -78,13 +179,13 @@ TEST(InteractionTest, SpaceWithAnArrowTalksToTheCharacterAhead)
     Npc& npc = world.addTalkerAt(128, 200, "Merry-Christmas!", BOUNCE_VERTICAL);
     npc.direction = UP;
     key[KEY_RIGHT] = 1;
-    world.advanceClock(21);
-    {
-        SpacePress press;
-        world.game.updatePlayer();
-        EXPECT_TRUE(press.released());
-    }
+    key[KEY_SPACE] = 1;
+    world.run(1, ELF_STEP_MS);
     EXPECT_EQ(world.game.player.x, 105);
+    EXPECT_FALSE(world.game.talking);
+    key[KEY_SPACE] = 0;
+    world.run(1, ELF_STEP_MS);
+    EXPECT_EQ(world.game.player.x, 110);
     EXPECT_TRUE(world.game.talking);
     EXPECT_FALSE(world.game.controlsEnabled);
     EXPECT_EQ(npc.behaviour, TEMP);
@@ -92,9 +193,10 @@ TEST(InteractionTest, SpaceWithAnArrowTalksToTheCharacterAhead)
     EXPECT_TRUE(world.game.messageBox.created);
 }
 
-// Facing left, the target is the column of the elf's own (tentative)
-// position: the elf reaches a character on its left only when the step takes
-// it into that character's cell, and the step is taken back afterwards.
+// Facing left while walking, the target is the column of the elf's own
+// (tentative) position: the elf reaches a character on its left only when
+// the step takes it into that character's cell, and the step is taken back
+// afterwards.
 TEST(InteractionTest, FacingLeftReachesOnlyTheCellTheStepEnters)
 {
     struct LeftCase {
@@ -107,12 +209,12 @@ TEST(InteractionTest, FacingLeftReachesOnlyTheCellTheStepEnters)
         TestWorld world;
         world.placePlayer(c.x, 200);
         Npc& npc = world.addTalkerAt(80, 200, "Hello");
+        key[KEY_SPACE] = 1;
+        world.game.onInteractKey();  // the press is seen, nothing acts yet
+        key[KEY_SPACE] = 0;
         key[KEY_LEFT] = 1;
-        world.advanceClock(21);
-        {
-            SpacePress press;
-            world.game.updatePlayer();
-        }
+        world.advanceClock(ELF_STEP_MS);
+        world.game.updatePlayer();
         EXPECT_EQ(world.game.talking, c.talks) << "from x " << c.x;
         EXPECT_EQ(npc.behaviour, c.talks ? TEMP : WALL_LEFT);
         EXPECT_EQ(world.game.player.x, c.talks ? c.x : c.x - 5);
@@ -124,12 +226,13 @@ TEST(InteractionTest, SpaceWithAnArrowPushesTheBlockAhead)
     TestWorld world;
     world.placePlayer(100, 200);
     Block& block = world.addBlockAt(3, 6);  // (96, 192)
+    key[KEY_SPACE] = 1;
+    world.game.onInteractKey();  // the press is seen, nothing acts yet
+    EXPECT_EQ(block.stepsLeft, 0);
+    key[KEY_SPACE] = 0;
     key[KEY_RIGHT] = 1;
-    world.advanceClock(21);
-    {
-        SpacePress press;
-        world.game.updatePlayer();
-    }
+    world.advanceClock(ELF_STEP_MS);
+    world.game.updatePlayer();
     EXPECT_EQ(block.direction, RIGHT);
     EXPECT_EQ(block.stepsLeft, 8);
     EXPECT_FALSE(world.game.talking);
@@ -144,15 +247,12 @@ TEST(InteractionTest, SpaceWithAnArrowPushesTheBlockAhead)
     EXPECT_EQ(block.x, 128);
 }
 
-// Space with nothing ahead still waits for its release, then does nothing.
-TEST(InteractionTest, SpaceWithNothingAheadWaitsAndDoesNothing)
+// Space with nothing ahead does nothing, held or let go.
+TEST(InteractionTest, SpaceWithNothingAheadDoesNothing)
 {
     TestWorld world;
     world.placePlayer(100, 200);
-    world.advanceClock(21);
-    SpacePress press;
-    world.game.updatePlayer();
-    EXPECT_TRUE(press.released());
+    pressSpace(world);
     EXPECT_FALSE(world.game.talking);
     EXPECT_TRUE(world.game.controlsEnabled);
 }
@@ -216,10 +316,11 @@ TEST(InteractionTest, EnterAloneDoesNothing)
 }
 
 // An open conversation: the arrows do nothing; Enter closes it at once,
-// Space only once it is let go.
+// Space only once it is let go, and the world goes on while it is held.
 TEST(InteractionTest, ClosingAConversation)
 {
     for (bool withEnter : {true, false}) {
+        SCOPED_TRACE(withEnter ? "Enter" : "Space");
         TestWorld world;
         world.placePlayer(100, 200);
         world.game.player.direction = RIGHT;
@@ -228,28 +329,64 @@ TEST(InteractionTest, ClosingAConversation)
         ASSERT_TRUE(world.game.talking);
 
         key[KEY_LEFT] = 1;
-        world.advanceClock(21);
-        world.game.updatePlayer();
+        world.run(1, ELF_STEP_MS);
         EXPECT_EQ(world.game.player.x, 100);
         EXPECT_EQ(world.game.player.direction, NONE);
         EXPECT_TRUE(world.game.talking);
 
-        world.advanceClock(21);
         if (withEnter) {
             key[KEY_ENTER] = 1;
-            world.game.updatePlayer();
+            world.run(1, ELF_STEP_MS);
         } else {
-            SpacePress press;
-            world.game.updatePlayer();
-            EXPECT_TRUE(press.released());
+            key[KEY_SPACE] = 1;
+            world.run(3, ELF_STEP_MS);
+            EXPECT_TRUE(world.game.talking) << "Space closes only once let go";
+            key[KEY_SPACE] = 0;
+            world.run(1, ELF_STEP_MS);
         }
-        EXPECT_FALSE(world.game.talking) << "enter " << withEnter;
+        EXPECT_FALSE(world.game.talking);
         EXPECT_TRUE(world.game.controlsEnabled);
         EXPECT_FALSE(world.game.messageBox.created);
-        EXPECT_EQ(npc.behaviour, TEMP);  // until its next update
         // The arrows were ignored on the closing update too.
         EXPECT_EQ(world.game.player.x, 100);
+        // The character picked up its own behaviour at its next update.
+        EXPECT_EQ(npc.behaviour, WALL_LEFT);
     }
+}
+
+// Enter closes the talk while Space is still down: letting Space go then is
+// not a new press that would open the talk again.
+TEST(InteractionTest, SpaceHeldThroughAnEnterCloseDoesNotReopen)
+{
+    TestWorld world;
+    world.placePlayer(100, 200);
+    world.game.player.facing = RIGHT;
+    world.addTalkerAt(128, 200, "Hello");
+    pressSpace(world);
+    ASSERT_TRUE(world.game.talking);
+    key[KEY_SPACE] = 1;
+    world.run(2, ELF_STEP_MS);
+    key[KEY_ENTER] = 1;
+    world.run(1, ELF_STEP_MS);
+    ASSERT_FALSE(world.game.talking);
+    key[KEY_ENTER] = 0;
+    key[KEY_SPACE] = 0;
+    world.run(3, ELF_STEP_MS);
+    EXPECT_FALSE(world.game.talking);
+}
+
+// Closing never waits for Space: a conversation can be ended from anywhere
+// in the frame while the key is down.
+TEST(InteractionTest, CloseConversationDoesNotWaitForSpace)
+{
+    TestWorld world;
+    world.placePlayer(100, 200);
+    world.game.player.direction = RIGHT;
+    world.addTalkerAt(128, 200, "Hello");
+    world.game.interact();
+    ASSERT_TRUE(world.game.talking);
+    ASSERT_TRUE(returnsWithSpaceHeld([&world] { world.game.closeConversation(); }));
+    EXPECT_FALSE(world.game.talking);
 }
 
 // The talking character stands in TEMP while the talk lasts, then its next

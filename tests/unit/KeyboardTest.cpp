@@ -1,75 +1,16 @@
 // Key tests over Allegro's key array, written directly as the keyboard
-// handler would. A held key is released from another thread; an atomic flag
-// set just before each release shows whether a call returned before or after
-// it.
+// handler would. Presses are seen across calls: no call waits for a key to
+// be let go, so the game goes on while a key is held.
 #include <allegro.h>
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
+#include <future>
 #include <gtest/gtest.h>
-#include <mutex>
-#include <thread>
+#include <string>
 #include <vector>
 
 #include "support/Keyboard.h"
 
 namespace {
-
-// Releases keys from another thread, one after the other, each after a pause
-// long enough for the calling test to be waiting on it (the pause only orders
-// the steps; nothing measures it). The pauses start when the test calls go()
-// just before the call under test. released(i) is set just before key i goes
-// up. Releases still due when the releaser goes out of scope are dropped.
-class KeyReleaser {
-public:
-    explicit KeyReleaser(std::vector<int> keys, int pauseMs = 150)
-        : keys_(keys), released_(keys.size())
-    {
-        for (auto& flag : released_) {
-            flag = false;
-        }
-        thread_ = std::thread([this, pauseMs] {
-            std::unique_lock<std::mutex> lock(mutex_);
-            wake_.wait(lock, [this] { return started_ || cancelled_; });
-            for (size_t i = 0; i < keys_.size(); i++) {
-                if (wake_.wait_for(lock, std::chrono::milliseconds(pauseMs),
-                                   [this] { return cancelled_; })) {
-                    return;
-                }
-                released_[i] = true;
-                key[keys_[i]] = 0;
-            }
-        });
-    }
-    ~KeyReleaser()
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            cancelled_ = true;
-        }
-        wake_.notify_all();
-        thread_.join();
-    }
-
-    void go()
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            started_ = true;
-        }
-        wake_.notify_all();
-    }
-    bool released(size_t i) const { return released_[i]; }
-
-private:
-    std::vector<int> keys_;
-    std::vector<std::atomic<bool>> released_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    bool started_ = false;
-    bool cancelled_ = false;
-    std::thread thread_;
-};
 
 class KeyboardFunctions : public ::testing::Test {
 protected:
@@ -81,8 +22,23 @@ protected:
             key[k] = 0;
         }
         clear_keybuf();
+        forgetKeyHits();
     }
 };
+
+// Runs call with key k held and tells whether it came back while the key was
+// still down. A call that waited for the release is let out by releasing the
+// key after a second, so a fault shows as a failure, not a hang.
+template <typename Call>
+bool returnsWhileHeld(int k, Call call)
+{
+    key[k] = 1;
+    auto result = std::async(std::launch::async, call);
+    bool returned = result.wait_for(std::chrono::seconds(1)) == std::future_status::ready;
+    key[k] = 0;
+    result.get();
+    return returned;
+}
 
 } // namespace
 
@@ -94,29 +50,77 @@ TEST_F(KeyboardFunctions, KeyUpIsNoHitAndStillEmptiesTheTypedKeyBuffer)
     EXPECT_FALSE(keypressed());
 }
 
-TEST_F(KeyboardFunctions, HeldSpaceIsOneHitReturnedOnlyAfterItsRelease)
+// One press is one hit, given at the first call that finds the key up again.
+TEST_F(KeyboardFunctions, APressHitsOnceWhenItIsLetGo)
+{
+    struct Case {
+        const char* states;  // the key at each call: d down, u up
+        const char* hits;    // what each call returns: 1 hit, 0 none
+    };
+    const Case cases[] = {
+        {"u", "0"},
+        {"uuu", "000"},
+        {"du", "01"},
+        {"dddduu", "000010"},
+        {"dudu", "0101"},
+        {"ddudduu", "0010010"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.states);
+        clearKeys();
+        std::string hits;
+        for (const char* state = c.states; *state != '\0'; state++) {
+            key[KEY_SPACE] = *state == 'd' ? 1 : 0;
+            hits += keyHit(KEY_SPACE) ? '1' : '0';
+        }
+        EXPECT_EQ(hits, c.hits);
+    }
+}
+
+TEST_F(KeyboardFunctions, NoCallWaitsForAHeldKey)
+{
+    ASSERT_TRUE(returnsWhileHeld(KEY_SPACE, [] { return keyHit(KEY_SPACE); }));
+    forgetKeyHits();
+    ASSERT_TRUE(returnsWhileHeld(KEY_4_PAD, [] { return digitKey() != 0; }));
+    ASSERT_TRUE(returnsWhileHeld(KEY_ENTER, [] { return enterKey(); }));
+}
+
+// Each key keeps its own press: one let go does not end another's.
+TEST_F(KeyboardFunctions, KeysArePressedApart)
 {
     key[KEY_SPACE] = 1;
-    simulate_keypress((KEY_SPACE << 8) | ' ');
-    KeyReleaser releaser({KEY_SPACE});
-    releaser.go();
-    EXPECT_TRUE(keyHit(KEY_SPACE));
-    EXPECT_TRUE(releaser.released(0));
-    EXPECT_FALSE(keypressed());
+    key[KEY_A] = 1;
     EXPECT_FALSE(keyHit(KEY_SPACE));
+    EXPECT_FALSE(keyHit(KEY_A));
+    key[KEY_A] = 0;
+    EXPECT_FALSE(keyHit(KEY_SPACE));
+    EXPECT_TRUE(keyHit(KEY_A));
+    key[KEY_SPACE] = 0;
+    EXPECT_TRUE(keyHit(KEY_SPACE));
+}
+
+TEST_F(KeyboardFunctions, AForgottenPressGivesNoHit)
+{
+    key[KEY_SPACE] = 1;
+    EXPECT_FALSE(keyHit(KEY_SPACE));
+    forgetKeyHits();
+    key[KEY_SPACE] = 0;
+    EXPECT_FALSE(keyHit(KEY_SPACE));
+    // The next press counts again.
+    key[KEY_SPACE] = 1;
+    EXPECT_FALSE(keyHit(KEY_SPACE));
+    key[KEY_SPACE] = 0;
+    EXPECT_TRUE(keyHit(KEY_SPACE));
 }
 
 TEST_F(KeyboardFunctions, HeldEnterKeysHitAtOnceOnEveryCall)
 {
     for (int enter : {KEY_ENTER, KEY_ENTER_PAD}) {
         key[enter] = 1;
-        // Only a keyHit that wrongly waited would let this release happen first.
-        KeyReleaser releaser({enter}, 2000);
-        releaser.go();
         EXPECT_TRUE(keyHit(enter));
         EXPECT_TRUE(keyHit(enter));
-        EXPECT_FALSE(releaser.released(0));
         key[enter] = 0;
+        EXPECT_FALSE(keyHit(enter)) << "letting Enter go is no further hit";
     }
 }
 
@@ -126,61 +130,55 @@ TEST_F(KeyboardFunctions, DigitKeyWithNoDigitIsZero)
     key[KEY_0] = 1;
     key[KEY_0_PAD] = 1;
     EXPECT_EQ(digitKey(), 0);
+    clearKeys();
+    EXPECT_EQ(digitKey(), 0);
 }
 
-TEST_F(KeyboardFunctions, DigitKeyTakesAKeypadDigitAfterItsRelease)
+TEST_F(KeyboardFunctions, DigitKeyGivesADigitWhenItIsLetGo)
 {
-    key[KEY_4_PAD] = 1;
-    KeyReleaser releaser({KEY_4_PAD});
-    releaser.go();
-    EXPECT_EQ(digitKey(), 4);
-    EXPECT_TRUE(releaser.released(0));
+    struct Case {
+        std::vector<int> keys;  // held at the first call, all let go before the second
+        int whileHeld;
+        int afterRelease;
+    };
+    const Case cases[] = {
+        {{KEY_4_PAD}, 0, 4},
+        {{KEY_9}, 0, 9},
+        {{KEY_2, KEY_7}, 0, 7},       // let go together: the highest
+        {{KEY_5, KEY_5_PAD}, 0, 5},
+    };
+    for (const Case& c : cases) {
+        clearKeys();
+        for (int k : c.keys) {
+            key[k] = 1;
+        }
+        EXPECT_EQ(digitKey(), c.whileHeld);
+        for (int k : c.keys) {
+            key[k] = 0;
+        }
+        EXPECT_EQ(digitKey(), c.afterRelease);
+        EXPECT_EQ(digitKey(), 0) << "one press gives one digit";
+    }
 }
 
-TEST_F(KeyboardFunctions, DigitKeyGivesTheHighestDigitStillHeldWhenItGetsThere)
+TEST_F(KeyboardFunctions, DigitKeyGivesEachDigitAsItIsLetGo)
 {
-    // 2 goes up first while 7 is still held: both count, 7 is the answer.
     key[KEY_2] = 1;
     key[KEY_7] = 1;
-    KeyReleaser releaser({KEY_2, KEY_7});
-    releaser.go();
+    EXPECT_EQ(digitKey(), 0);
+    key[KEY_7] = 0;
     EXPECT_EQ(digitKey(), 7);
-    EXPECT_TRUE(releaser.released(1));
-}
-
-TEST_F(KeyboardFunctions, DigitKeyMissesADigitReleasedBeforeItsTurn)
-{
-    // 7 goes up while the call still waits on 2, so only 2 counts.
-    key[KEY_2] = 1;
-    key[KEY_7] = 1;
-    KeyReleaser releaser({KEY_7, KEY_2});
-    releaser.go();
+    key[KEY_2] = 0;
     EXPECT_EQ(digitKey(), 2);
-    EXPECT_TRUE(releaser.released(1));
 }
 
-TEST_F(KeyboardFunctions, DigitKeyCountsADigitAndItsKeypadTwinOnce)
-{
-    // Once the main-row 5 is up the keypad 5 is not tested, so the call does
-    // not wait for it.
-    key[KEY_5] = 1;
-    key[KEY_5_PAD] = 1;
-    KeyReleaser releaser({KEY_5, KEY_5_PAD}, 300);
-    releaser.go();
-    EXPECT_EQ(digitKey(), 5);
-    EXPECT_TRUE(releaser.released(0));
-    EXPECT_FALSE(releaser.released(1));
-}
-
-TEST_F(KeyboardFunctions, EnterKeyTakesEitherEnterAndNeverWaits)
+TEST_F(KeyboardFunctions, EnterKeyTakesEitherEnter)
 {
     EXPECT_FALSE(enterKey());
     key[KEY_ENTER_PAD] = 1;
-    KeyReleaser releaser({KEY_ENTER_PAD}, 2000);
-    releaser.go();
     EXPECT_TRUE(enterKey());
     EXPECT_TRUE(enterKey());
-    EXPECT_FALSE(releaser.released(0));
+    key[KEY_ENTER_PAD] = 0;
     key[KEY_ENTER] = 1;
     EXPECT_TRUE(enterKey());
 }

@@ -169,6 +169,42 @@ protected:
         return !game.player.alive;
     }
 
+    // Every position the elf could stand on in a cell: those its own
+    // collision test lets it take.
+    std::vector<std::pair<int, int>> standablePositions(Cell cell)
+    {
+        std::vector<std::pair<int, int>> positions;
+        for (int dx = 0; dx < 32; dx++) {
+            for (int dy = 0; dy < 32; dy++) {
+                int x = cell.column * 32 + 16 + dx;
+                int y = cell.row * 32 + dy;
+                if (!game.isBlocked(&game.player, x, y))
+                    positions.push_back(std::make_pair(x, y));
+            }
+        }
+        return positions;
+    }
+
+    // Puts the elf on every standable position of the cells of a corridor
+    // and lets the archers and rams look each time. Returns the positions
+    // where an archer caught it, and counts the positions tried.
+    std::vector<std::string> seenInCorridor(const std::vector<Cell>& corridor, int& tried)
+    {
+        std::vector<std::string> seen;
+        for (Cell cell : corridor) {
+            for (auto [x, y] : standablePositions(cell)) {
+                tried++;
+                game.player = Player();
+                game.player.x = x;
+                game.player.y = y;
+                game.checkSightLines();
+                if (!game.player.alive)
+                    seen.push_back("(" + std::to_string(x) + ", " + std::to_string(y) + ")");
+            }
+        }
+        return seen;
+    }
+
     // Pushes a block and runs block passes until it comes to rest.
     void pushUntilResting(Block* block, Direction direction)
     {
@@ -375,6 +411,49 @@ TEST_F(LevelDataTest, CrateHidesTheElfFromTheCorridorArcher)
     EXPECT_LT(game.map[61][40], 4);
     crate->x = 60 * 32;
     EXPECT_TRUE(elfSeenAt(Cell{62, 40}));
+}
+
+// The two shelters hold wherever the elf stands in its cell, not only at the
+// middle of a cell: every position its own collision test lets it take in
+// the corridors behind them, through the loader and the archers' own check.
+TEST_F(LevelDataTest, SheltersHoldAtEveryStandablePosition)
+{
+    Block* ice = blockAt(Cell{41, 20});
+    Block* crate = blockAt(Cell{62, 34});
+    ASSERT_NE(ice, nullptr);
+    ASSERT_NE(crate, nullptr);
+
+    // Row 20 west of the ice block, before and after it slides to the archer:
+    // the pond's edge to the block.
+    auto rowWestOf = [](int blockColumn) {
+        std::vector<Cell> cells;
+        for (int column = 30; column < blockColumn; column++)
+            cells.push_back(Cell{column, 20});
+        return cells;
+    };
+    int tried = 0;
+    std::vector<std::string> seen = seenInCorridor(rowWestOf(41), tried);
+    EXPECT_TRUE(seen.empty()) << seen.size() << " positions seen behind the ice in the hedge, first "
+                              << seen.front();
+    pushUntilResting(ice, RIGHT);
+    ASSERT_EQ(cellOf(*ice), (Cell{54, 20}));
+    seen = seenInCorridor(rowWestOf(54), tried);
+    EXPECT_TRUE(seen.empty()) << seen.size() << " positions seen behind the slid ice, first " << seen.front();
+
+    // Column 62 above the crate, with the crate pushed down row by row to the
+    // way into the hunters' yard.
+    for (int crateRow = 34; crateRow <= 41; crateRow++) {
+        SCOPED_TRACE(testing::Message() << "crate in row " << crateRow);
+        crate->x = 62 * 32;
+        crate->y = crateRow * 32;
+        std::vector<Cell> corridor;
+        for (int row = 33; row < crateRow; row++)
+            corridor.push_back(Cell{62, row});
+        seen = seenInCorridor(corridor, tried);
+        EXPECT_TRUE(seen.empty()) << seen.size() << " positions seen, first " << seen.front();
+    }
+    // Nearly every pixel of those cells is a place the elf can stand.
+    EXPECT_GT(tried, 20000);
 }
 
 }  // namespace

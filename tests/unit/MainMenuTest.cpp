@@ -7,6 +7,7 @@
 #include "app/Globals.h"
 #include "game/Game.h"
 #include "game/MainMenu.h"
+#include "support/DepthColour.h"
 #include "support/NamedColour.h"
 
 namespace {
@@ -98,16 +99,56 @@ protected:
     }
 };
 
-TEST_F(MainMenu, LabelsAreBlueOnTheTransparentTextBackground)
+// The labels stand on black boxes, as dark as the rest of the menu, at both
+// colour depths the game runs at; and once the menu is left the library's
+// text background is the game's own again, MAGENTA of the current depth,
+// which the message box relies on to stay see-through around its letters.
+TEST(MainMenuPicture, LabelsAreBlueOnBlackAndTheGameTextBackgroundComesBack)
 {
-    expectLabels(menu, BLUE, BLUE, BLUE);
-    // The glyph boxes are MAGENTA, left out when the menu is presented.
-    ASSERT_GT(count(menu, NEW_GAME_Y, MAGENTA), 100);
-    pointAt(0, 0);
-    menuPass(*game, menu, state);
-    EXPECT_EQ(count(screen, NEW_GAME_Y, MARK), count(menu, NEW_GAME_Y, MAGENTA));
-    EXPECT_EQ(count(screen, NEW_GAME_Y, BLUE), count(menu, NEW_GAME_Y, BLUE));
-    EXPECT_EQ(getpixel(screen, 100, 100), 0);
+    for (int depth : {24, 16}) {
+        SCOPED_TRACE(depth);
+        set_color_depth(depth);
+        screenWidth = 640;
+        screenHeight = 480;
+        int savedTextMode = text_mode(depthColour(MAGENTA));
+        BITMAP* savedScreen = screen;
+        screen = create_bitmap(640, 480);
+        const int mark = depthColour(colourValue(0, 255, 0));
+        clear_to_color(screen, mark);
+        memset(const_cast<char*>(key), 0, KEY_MAX);
+        key[KEY_ESC] = 1;  // one pass, then the menu is left
+        mouse_x = 0;
+        mouse_y = 0;
+        mouse_b = 0;
+
+        Game game;
+        EXPECT_TRUE(game.mainMenu());
+
+        const int blue = depthColour(BLUE);
+        const int black = depthColour(BLACK);
+        for (int labelY : {400, 420, 440}) {
+            int blues = 0;
+            int others = 0;
+            for (int y = labelY; y < labelY + 8; y++) {
+                for (int x = 315; x < 391; x++) {
+                    int pixel = getpixel(screen, x, y);
+                    blues += pixel == blue;
+                    others += pixel != blue && pixel != black;
+                }
+            }
+            EXPECT_GT(blues, 40) << "label at " << labelY;
+            EXPECT_EQ(others, 0) << "label at " << labelY << " shows what lay under its box";
+        }
+        EXPECT_EQ(getpixel(screen, 10, 10), black);
+
+        int restored = text_mode(savedTextMode);
+        EXPECT_EQ(restored, depthColour(MAGENTA)) << "the game's text background";
+
+        key[KEY_ESC] = 0;
+        destroy_bitmap(screen);
+        screen = savedScreen;
+        set_color_depth(24);
+    }
 }
 
 TEST_F(MainMenu, TheLabelWhoseBandHoldsThePointerTurnsRed)

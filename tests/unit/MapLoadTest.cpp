@@ -104,7 +104,9 @@ TEST_F(MapLoadTest, LinesGiveRowsOfSpaceSeparatedCells)
         {"a lone carriage return is part of a cell", "5 \r 6\n", {{0, 0, 5}, {1, 0, 0}, {2, 0, 6}}, 3, 1},
         {"last line without a line feed", "1 2\n3", {{0, 0, 1}, {1, 0, 2}, {0, 1, 3}}, 1, 2},
         {"blank line in between is an empty row", "1\n\n2\n", {{0, 0, 1}, {0, 2, 2}}, 1, 3},
-        {"blank line at the end makes the width 0", "1 2\n\n", {{0, 0, 1}, {1, 0, 2}}, 0, 2},
+        {"a blank line at the end is no row", "1 2\n\n", {{0, 0, 1}, {1, 0, 2}}, 2, 1},
+        {"nor are several, or lines of spaces", "1 2\n3 4 5\n\n  \n\n", {{0, 0, 1}, {1, 0, 2}, {0, 1, 3}, {1, 1, 4}, {2, 1, 5}}, 3, 2},
+        {"a blank line in between still is", "1\n\n2\n\n", {{0, 0, 1}, {0, 2, 2}}, 1, 3},
         {"width comes from the last line", "0 1 2 3 4 5 6 7 8 9\n1 2 3\n", tenThenThree, 3, 2},
         {"empty file", "", {}, 0, 0},
     };
@@ -236,9 +238,23 @@ TEST_F(MapLoadTest, MinimapShowsOnlyTheColumnsOfTheMapWidth)
     EXPECT_EQ(getpixel(game->minimap, 0, 79), WHITE);
 }
 
+// One line end too many after the last row must not shrink the map to no
+// columns: the elf could not take a step and the minimap would stay black.
+TEST_F(MapLoadTest, AMapEndingInBlankLinesIsStillPlayable)
+{
+    load("14 14 14 14\n14 0 0 14\n14 14 14 14\n\n");
+    EXPECT_EQ(game->mapWidth, 4);
+    EXPECT_EQ(game->mapHeight, 3);
+    // Cell (1, 1) is snow and the one beside it too: the elf may stand and step.
+    EXPECT_FALSE(game->isBlocked(&game->player, 48, 48));
+    EXPECT_FALSE(game->isBlocked(&game->player, 80, 48));
+    EXPECT_TRUE(game->isBlocked(&game->player, 112, 48));
+    EXPECT_EQ(getpixel(game->minimap, 40, 40), GREEN) << "the minimap shows the map";
+}
+
 TEST_F(MapLoadTest, EmptyMapLeavesTheMinimapBlack)
 {
-    for (const char* text : {"", "\n\n", "1 2\n\n"}) {
+    for (const char* text : {"", "\n\n", " \n"}) {
         SCOPED_TRACE(text);
         load(text);
         ASSERT_NE(game->minimap, nullptr);

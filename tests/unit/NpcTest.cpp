@@ -342,22 +342,37 @@ TEST(NpcPassTest, ElfWalkingIntoACharacterIsOnlyStopped)
     EXPECT_FALSE(world.game.player.touched);
 }
 
-// A touch left by a block is acted on by the next refused step of any
-// character, wherever it is.
-TEST(NpcPassTest, LeftoverTouchIsActedOnByAnyRefusedStep)
+// Only a refusal at the elf's own cell may catch it. A crate pushed against
+// the elf is refused there on every pass; a hostile character bouncing
+// between two walls far away must not take that touch for its own.
+TEST(NpcPassTest, OnlyARefusalAtTheElfsCellCatches)
 {
     TestWorld world;
-    world.placePlayer(500, 500);
-    world.wall(3, 10);
-    Npc& walker = world.addNpcAt(100, 310, BOUNCE_VERTICAL);  // column 2, row 9
-    walker.direction = DOWN;
-    world.game.player.touched = true;
-    world.run(1, 31);
-    EXPECT_TRUE(world.game.player.alive);  // the step down was free
-    walker.x = 116;                        // column 3: the wall is below
-    world.run(1, 31);
+    world.placePlayer(500, 500);  // cell (15, 15)
+    Block& crate = world.addBlockAt(16, 15);
+    crate.direction = LEFT;
+    crate.stepsLeft = 8;
+    world.wall(3, 7);
+    world.wall(3, 11);
+    Npc& imp = world.addNpcAt(120, 298, BOUNCE_VERTICAL);  // column 3, row 9
+    bool touchedByCrate = false;
+    bool impRefused = false;
+    for (int frame = 0; frame < 40; frame++) {
+        world.advanceClock(31);
+        world.frame();
+        touchedByCrate = touchedByCrate || world.game.player.touched;
+        impRefused = impRefused || imp.direction == DOWN;
+    }
+    ASSERT_TRUE(touchedByCrate) << "the crate was refused at the elf's cell";
+    ASSERT_TRUE(impRefused) << "the imp was refused by a wall";
+    EXPECT_TRUE(world.game.player.alive);
+    EXPECT_EQ(world.game.player.direction, NONE);
+    EXPECT_EQ(crate.x, 16 * 32);
+
+    // Walking into the elf's own cell still catches it.
+    world.addNpcAt(500, 460, HUNT);
+    world.run(20, 31);
     EXPECT_FALSE(world.game.player.alive);
-    EXPECT_EQ(walker.direction, UP);  // it also turned
 }
 
 TEST(NpcPassTest, RefusedStepsTurnBouncersAndStopRams)

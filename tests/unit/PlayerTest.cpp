@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "../fixtures/world/TestWorld.h"
@@ -198,6 +199,71 @@ TEST(PlayerTest, WalkCyclePingPongsOverThreeFrames)
     msClock += 250;
     p.animate();
     EXPECT_EQ(p.frameX, 64);
+}
+
+// Whatever frame a walk starts from (the standing frame, either end of the
+// cycle, the blink frame, an idle frame, a fresh record's frame 0) and
+// whichever way the cycle last ran, every walking tick shows one of the
+// character's own three walking frames, each a step from the last. The elf
+// and the other characters walk by the same rule.
+TEST(PlayerTest, WalkingShowsOnlyTheWalkingFrames)
+{
+    struct Start {
+        int offset;  // frameX - sheetColumn x 128 when the walk starts
+        bool forward;
+        bool idle;
+    };
+    std::vector<Start> starts;
+    for (int offset : {0, 32, 64, 96, -128}) {
+        for (bool forward : {false, true}) {
+            starts.push_back({offset, forward, false});
+        }
+    }
+    starts.push_back({64, true, true});  // the idle row's frames
+    starts.push_back({96, false, true});
+
+    auto check = [](auto& character, const Start& s, int sheetColumn) {
+        const int first = sheetColumn * 128;
+        int last = -1;
+        for (int tick = 0; tick < 7; tick++) {
+            msClock += 400;
+            character.animate();
+            int offset = character.frameX - first;
+            EXPECT_TRUE(offset == 0 || offset == 32 || offset == 64) << "tick " << tick << ": " << offset;
+            if (last >= 0) {
+                EXPECT_EQ(std::abs(offset - last), 32) << "tick " << tick;
+            }
+            last = offset;
+        }
+    };
+    for (const Start& s : starts) {
+        SCOPED_TRACE(testing::Message() << "from " << s.offset << (s.forward ? " forward" : " back")
+                                        << (s.idle ? " idle" : ""));
+        msClock = 50000;
+        Player elf;
+        elf.frameX = s.offset;
+        elf.animForward = s.forward;
+        elf.idle = s.idle;
+        elf.direction = RIGHT;
+        check(elf, s, 0);
+        if (!s.idle) {
+            Npc npc;
+            npc.sheetColumn = 1;
+            npc.frameX = 128 + s.offset;
+            npc.animForward = s.forward;
+            npc.animDelay = 250;
+            npc.behaviour = HUNT;
+            npc.direction = LEFT;
+            check(npc, s, 1);
+        }
+    }
+
+    // A fresh elf whose first frame is already a walking one.
+    msClock = 50000;
+    Player fresh;
+    fresh.direction = DOWN;
+    fresh.animate();
+    EXPECT_EQ(fresh.frameX, 32);
 }
 
 // Standing still after a walking tick: the standing frame, the blink frame

@@ -4,10 +4,7 @@
 // sliding, and the hunter the ice block had shut in catches it.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <cstring>
-#include <thread>
 #include <vector>
 
 #include "../fixtures/world/TestWorld.h"
@@ -86,23 +83,15 @@ void walk(TestWorld& world, const std::vector<int>& keys, int frames)
     releaseAllKeys();
 }
 
-// Space pressed with the arrow keys given held: frames run until the elf's
-// update has taken the press, which it does once Space is let go (by another
-// thread, as the user's finger would).
+// Space pressed with the arrow keys given held: the world goes on while it
+// is down, and the elf's first update after it is let go takes the press.
 void pressSpace(TestWorld& world, const std::vector<int>& keys)
 {
     holdKeys(keys);
     key[KEY_SPACE] = 1;
-    std::atomic<bool> letGo{false};
-    std::thread finger([&letGo] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        letGo = true;
-        key[KEY_SPACE] = 0;
-    });
-    while (!letGo) {
-        world.run(1, FRAME_MS);
-    }
-    finger.join();
+    world.run(6, FRAME_MS);
+    key[KEY_SPACE] = 0;
+    world.run(3, FRAME_MS);
     releaseAllKeys();
 }
 

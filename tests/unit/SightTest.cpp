@@ -1,6 +1,8 @@
 // Archers shoot along a clear row or column; rams charge when the elf lines
 // up with them.
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "../fixtures/world/TestWorld.h"
 
@@ -27,15 +29,17 @@ const ArcherCase archerCases[] = {
     {"below, wall in row 11", 160, 320, 160, 480, 4, 11, false},
     {"below, wall behind the elf", 160, 320, 160, 480, 4, 16, true},
     {"below, wall in another column", 160, 320, 160, 480, 5, 12, true},
-    // The scan at y = 400 reaches 336, the archer's own cell.
-    {"below at 400: the archer hides the elf", 160, 320, 160, 400, -1, 0, false},
+    // The archer's own cell never hides the elf, wherever either stands.
+    {"below at 400: seen", 160, 320, 160, 400, -1, 0, true},
     {"below at 390: seen", 160, 320, 160, 390, -1, 0, true},
+    {"archer low in its cell, elf high in the next", 160, 351, 160, 352, -1, 0, true},
     // Player above: the scan starts 40 below the elf.
     {"above, clear", 160, 480, 160, 320, -1, 0, true},
     {"above, wall in row 11", 160, 480, 160, 320, 4, 11, false},
     {"above, wall in row 14", 160, 480, 160, 320, 4, 14, false},
-    {"above at 350: the row under the elf is skipped", 160, 480, 160, 350, 4, 11, true},
-    {"above at 350: row 12 is tested", 160, 480, 160, 350, 4, 12, false},
+    // The cell right under the elf counts wherever the elf stands in its own.
+    {"above at 350: wall in the row under the elf", 160, 480, 160, 350, 4, 11, false},
+    {"above at 350: wall in row 12", 160, 480, 160, 350, 4, 12, false},
     // Player to the right in row 10: the scan tests x = 280, 248, 216, 184.
     {"right, clear", 160, 320, 320, 320, -1, 0, true},
     {"right, wall in column 5", 160, 320, 320, 320, 5, 10, false},
@@ -75,6 +79,71 @@ TEST(SightTest, ArcherScansBetweenItselfAndTheElf)
         }
         // The scan asks for the elf: it never counts as a touch.
         EXPECT_FALSE(world.game.player.touched) << c.name;
+    }
+}
+
+// Only whole cells decide: wherever the elf stands inside its cell, and
+// wherever the archer stands inside its own, the archer shoots exactly when
+// no cell strictly between them would refuse the elf. Both axes, both sides,
+// a wall next to the elf, next to the archer, or none, the archer far off or
+// right beside the elf.
+TEST(SightTest, EveryPositionInsideTheCellsGivesTheSameAnswer)
+{
+    struct Line {
+        const char* name;
+        int dc, dr;  // the archer's cell, counted from the elf's
+    };
+    const Line lines[] = {
+        {"archer below", 0, 4}, {"archer above", 0, -4}, {"archer right", 4, 0}, {"archer left", -4, 0},
+        {"archer just below", 0, 1}, {"archer just above", 0, -1},
+        {"archer just right", 1, 0}, {"archer just left", -1, 0},
+    };
+    enum WallAt { NO_WALL, NEXT_TO_ELF, NEXT_TO_ARCHER };
+    const int elfColumn = 8;
+    const int elfRow = 8;
+    for (const Line& line : lines) {
+        for (WallAt wallAt : {NO_WALL, NEXT_TO_ELF, NEXT_TO_ARCHER}) {
+            int distance = std::abs(line.dc) + std::abs(line.dr);
+            if (wallAt != NO_WALL && distance < 2) {
+                continue;  // no cell lies between
+            }
+            SCOPED_TRACE(testing::Message() << line.name << ", wall " << wallAt);
+            int stepColumn = line.dc > 0 ? 1 : (line.dc < 0 ? -1 : 0);
+            int stepRow = line.dr > 0 ? 1 : (line.dr < 0 ? -1 : 0);
+            TestWorld world(20, 20);
+            if (wallAt == NEXT_TO_ELF) {
+                world.wall(elfColumn + stepColumn, elfRow + stepRow);
+            } else if (wallAt == NEXT_TO_ARCHER) {
+                world.wall(elfColumn + line.dc - stepColumn, elfRow + line.dr - stepRow);
+            }
+            Npc& archer = world.addNpcAt(0, 0, ARCHER);
+            bool expectCaught = wallAt == NO_WALL;
+            int wrong = 0;
+            std::string firstWrong;
+            // The archer at either end of its cell, the elf anywhere in its own.
+            for (int archerOffset : {0, 31}) {
+                archer.x = (elfColumn + line.dc) * 32 + 16 + archerOffset;
+                archer.y = (elfRow + line.dr) * 32 + archerOffset;
+                for (int dx = 0; dx < 32; dx++) {
+                    for (int dy = 0; dy < 32; dy++) {
+                        Player& elf = world.game.player;
+                        elf = Player();
+                        elf.x = elfColumn * 32 + 16 + dx;
+                        elf.y = elfRow * 32 + dy;
+                        archer.behaviour = ARCHER;
+                        world.game.checkSightLines();
+                        if (elf.alive == expectCaught) {
+                            if (wrong++ == 0) {
+                                firstWrong = "elf at (" + std::to_string(elf.x) + ", " + std::to_string(elf.y) +
+                                             "), archer at (" + std::to_string(archer.x) + ", " +
+                                             std::to_string(archer.y) + ")";
+                            }
+                        }
+                    }
+                }
+            }
+            EXPECT_EQ(wrong, 0) << "first: " << firstWrong << (expectCaught ? " not seen" : " seen");
+        }
     }
 }
 
