@@ -2,16 +2,11 @@
 // bounds, blocking tiles, then the player, the characters and the blocks.
 #include "game/Game.h"
 
+#include "game/Cells.h"
 #include "world/Block.h"
 #include "world/Npc.h"
 
 namespace {
-
-// Tile codes from this one up stand in the way.
-const int FIRST_BLOCKING_TILE = 4;
-
-int characterColumn(int x) { return (x - 16) / TILE_SIZE; }
-int cellRow(int y) { return y / TILE_SIZE; }
 
 // The bounds allow one row past the map's last, so on a map of 99 or 100 rows
 // the test can reach rows 100 and 101, past the end of the grid. Cells past
@@ -28,14 +23,14 @@ int tileAt(const TileMap& map, int column, int row)
 
 bool Game::isBlocked(const void* mover, int x, int y)
 {
-    if (x < 32 || x > mapWidth * TILE_SIZE || y < 32 || y > mapHeight * TILE_SIZE + 32) {
+    if (!insideWorld(x, y, mapWidth, mapHeight)) {
         return true;
     }
 
     // x >= 32 and y >= 32 here, so both indexes are at least 0.
     int column = characterColumn(x);
     int row = cellRow(y);
-    if (tileAt(map, column, row) >= FIRST_BLOCKING_TILE) {
+    if (isBlockingTile(tileAt(map, column, row))) {
         return true;
     }
 
@@ -53,7 +48,7 @@ bool Game::isBlocked(const void* mover, int x, int y)
 
     for (ListNode* node = blocks; node != nullptr; node = node->link) {
         const Block* block = static_cast<const Block*>(node->data);
-        if (block != mover && column == block->x / TILE_SIZE && row == cellRow(block->y)) {
+        if (block != mover && column == blockColumn(block->x) && row == cellRow(block->y)) {
             return true;
         }
     }

@@ -82,7 +82,7 @@ bool readHeader(Game& game)
 bool readMap(Game& game, bool complete)
 {
     char cPath[LEVEL_WORD_SIZE];
-    if (complete && readWord(game.levelFile, cPath, sizeof cPath)) {
+    if (complete && readMapPath(game.levelFile, cPath, sizeof cPath)) {
         game.loadMap(cPath);
         return true;
     }
@@ -96,7 +96,7 @@ bool readMap(Game& game, bool complete)
 int readCount(Game& game, bool& complete)
 {
     int iCount = 0;
-    if (complete && !readNumber(game.levelFile, iCount)) {
+    if (complete && !readRecordCount(game.levelFile, iCount)) {
         complete = false;
     }
     return complete ? iCount : 0;
@@ -134,13 +134,20 @@ void Game::loadLevel()
 
     int iBlockCount = readCount(*this, complete);
     blocks = readRecords<BlockDescription, Block>(
-        *this, iBlockCount, readBlockDescription,
+        *this, iBlockCount,
+        [](FILE* stream, BlockDescription& description) {
+            return readBlockDescription(stream, description);
+        },
         [this](const BlockDescription& description) { return makeBlock(description, tiles); },
         complete);
 
     int iNpcCount = readCount(*this, complete);
-    npcs = readRecords<NpcDescription, Npc>(*this, iNpcCount, readNpcDescription, makeNpc,
-                                            complete);
+    npcs = readRecords<NpcDescription, Npc>(
+        *this, iNpcCount,
+        [](FILE* stream, NpcDescription& description) {
+            return readNpcDescription(stream, description);
+        },
+        makeNpc, complete);
 
     // Nothing reads the level file after its last character.
     fclose(levelFile);
