@@ -5,13 +5,9 @@
 // when one has, 2 on a wrong command line.
 #include <allegro.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <map>
 #include <string>
 
 #include "app/Globals.h"
@@ -26,12 +22,6 @@ const char* const USAGE =
     "Checks Holly Hollow level files and the maps they name, as the game reads\n"
     "them, from the folder the game is started in. Prints file:line:column:\n"
     "error|warning: text for each fault; exit status 0 clean, 1 errors found.\n";
-
-std::string fileText(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 int listLength(const ListNode* node)
 {
@@ -62,31 +52,6 @@ void loadInGame(const char* levelPath, const CheckedLevel& checked, LevelReport&
         report.error(-1, "the game loads a different level than the checker read ("
                              + std::to_string(iBlocks) + " blocks, " + std::to_string(iNpcs)
                              + " characters)");
-    }
-}
-
-void printFindings(const LevelReport& report)
-{
-    // The level file first, then the others in the order they were met,
-    // and within a file by place.
-    std::map<std::string, int> order;
-    order[report.file] = 0;
-    for (const LevelFinding& finding : report.findings) {
-        order.insert(std::make_pair(finding.file, static_cast<int>(order.size())));
-    }
-    std::vector<LevelFinding> sorted(report.findings);
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [&order](const LevelFinding& a, const LevelFinding& b) {
-                         int ia = order[a.file];
-                         int ib = order[b.file];
-                         return ia != ib ? ia < ib : a.offset < b.offset;
-                     });
-    std::map<std::string, std::string> texts;
-    for (const LevelFinding& finding : sorted) {
-        if (texts.find(finding.file) == texts.end()) {
-            texts[finding.file] = fileText(finding.file);
-        }
-        printf("%s\n", formatFinding(finding, texts[finding.file]).c_str());
     }
 }
 
@@ -121,7 +86,9 @@ int main(int argc, char** argv)
         if (report.errorCount() == 0) {
             loadInGame(argv[i], checked, report);
         }
-        printFindings(report);
+        for (const std::string& line : formatReport(report)) {
+            printf("%s\n", line.c_str());
+        }
         iErrors += report.errorCount();
     }
     return iErrors > 0 ? 1 : 0;

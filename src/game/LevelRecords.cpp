@@ -152,7 +152,7 @@ bool isKeyword(const char* cKeyword)
 
 int messageLineCount(const char* cMessage)
 {
-    int iLines = 1;
+    int iLines = 0;
     size_t iLength = strlen(cMessage);
     const size_t iLineLength = MESSAGE_LINE_LENGTH;
     size_t iStart = 0;
@@ -169,7 +169,8 @@ int messageLineCount(const char* cMessage)
         iStart += iBreak + (found ? 1 : 0);
         iLines++;
     }
-    return iLines;
+    // What is left after the last break is one more line, unless nothing is.
+    return iStart < iLength || iLines == 0 ? iLines + 1 : iLines;
 }
 
 bool readMapPath(FILE* stream, char* cPath, int size, LevelReport* report)

@@ -1,5 +1,10 @@
 #include "game/LevelReport.h"
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <map>
+
 void LevelReport::error(long offset, const std::string& text)
 {
     findings.push_back(LevelFinding{file, offset, true, text});
@@ -48,4 +53,39 @@ std::string formatFinding(const LevelFinding& finding, const std::string& fileTe
     }
     return finding.file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": "
            + (finding.error ? "error: " : "warning: ") + finding.text;
+}
+
+namespace {
+
+std::string fileText(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+} // namespace
+
+std::vector<std::string> formatReport(const LevelReport& report)
+{
+    std::map<std::string, int> order;
+    order[report.file] = 0;
+    for (const LevelFinding& finding : report.findings) {
+        order.insert(std::make_pair(finding.file, static_cast<int>(order.size())));
+    }
+    std::vector<LevelFinding> sorted(report.findings);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&order](const LevelFinding& a, const LevelFinding& b) {
+                         int ia = order[a.file];
+                         int ib = order[b.file];
+                         return ia != ib ? ia < ib : a.offset < b.offset;
+                     });
+    std::map<std::string, std::string> texts;
+    std::vector<std::string> lines;
+    for (const LevelFinding& finding : sorted) {
+        if (texts.find(finding.file) == texts.end()) {
+            texts[finding.file] = fileText(finding.file);
+        }
+        lines.push_back(formatFinding(finding, texts[finding.file]));
+    }
+    return lines;
 }

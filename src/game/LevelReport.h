@@ -31,3 +31,7 @@ void lineAndColumn(const std::string& text, long offset, int& line, int& column)
 // "file:line:column: error: text" (or "warning:"); a finding about a whole
 // file is "file:1:1: ...". fileText holds the bytes of the finding's file.
 std::string formatFinding(const LevelFinding& finding, const std::string& fileText);
+
+// Every finding of a report as a line: the report's own file first, then
+// the other files in the order they were met, within a file by place.
+std::vector<std::string> formatReport(const LevelReport& report);
