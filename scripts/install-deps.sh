@@ -4,7 +4,7 @@
 set -eu
 
 RUN_PACKAGES="build-essential cmake pkg-config liballegro4-dev freepats"
-TEST_PACKAGES="$RUN_PACKAGES libgtest-dev clang libclang-rt-14-dev valgrind xvfb xdotool imagemagick x11-apps timidity sox"
+TEST_PACKAGES="$RUN_PACKAGES libgtest-dev clang libclang-rt-14-dev valgrind xvfb xdotool imagemagick x11-apps timidity sox python3-pil tiled"
 
 case "${1:-run}" in
   run) wanted=$RUN_PACKAGES ;;
