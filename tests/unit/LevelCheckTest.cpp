@@ -4,6 +4,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "LevelTestWorld.h"
@@ -239,7 +240,10 @@ namespace {
 // Run from the source folder, where the game finds its data.
 TEST(ShippedLevelsCheckTest, EveryShippedLevelChecksClean)
 {
-    for (const char* path : {".//Data//Levels//level1.txt"}) {
+    char cCurrent[4096];
+    std::string previousFolder = getcwd(cCurrent, sizeof cCurrent);
+    ASSERT_EQ(chdir(HOLLY_SOURCE_DIR), 0);
+    for (const char* path : {".//Data//Levels//level1.txt", ".//Data//Levels//level2.txt"}) {
         SCOPED_TRACE(path);
         LevelReport report;
         CheckedLevel checked = checkLevel(path, report);
@@ -247,6 +251,7 @@ TEST(ShippedLevelsCheckTest, EveryShippedLevelChecksClean)
         EXPECT_TRUE(checked.mapRead);
         EXPECT_GT(checked.npcCount, 0);
     }
+    ASSERT_EQ(chdir(previousFolder.c_str()), 0);
 }
 
 } // namespace
