@@ -51,7 +51,7 @@ done
 /usr/bin/python3 - "$WORK/level1.tmx" "$WORK/changed.tmx" <<'PY' || fail "editing the .tmx"
 import re, sys
 text = open(sys.argv[1]).read()
-moved = re.sub(r'(<object id="\d+" name="block" type="block" gid="\d+") x="1984" y="1120"',
+moved = re.sub(r'(<object id="\d+" name="[a-z ]+" type="block" gid="\d+") x="1984" y="1120"',
                r'\1 x="1952" y="1120"', text, count=1)
 assert moved != text, "crate not found"
 data = re.search(r'<data encoding="csv">\n(.*?)\n</data>', moved, re.S)

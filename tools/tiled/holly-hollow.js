@@ -25,6 +25,9 @@ var CHARACTER_LAYER = "characters";
 var START_LAYER = "player start";
 var MAP_FILE_PROPERTY = "map file";
 
+// Names shown on the block pictures of the sheet (the names are not saved).
+var BLOCK_NAMES = {44: "crate", 45: "red gift", 46: "green gift", 47: "ice block"};
+
 function readText(path) {
     var file = new TextFile(path, TextFile.ReadOnly);
     var text = file.readAll();
@@ -87,33 +90,44 @@ function copyTile(sheet, picture, from, to, masked) {
         for (var x = 0; x < CELL; x++) {
             var pixel = sheet.pixel(fromX + x, fromY + y);
             if (!masked || !isMask(pixel)) {
-                picture.setPixel(toX + x, toY + y, pixel);
+                picture.setPixel(toX + x, toY + y, opaque(pixel));
             }
         }
     }
 }
 
-// Codes 1 to 4 are not the sheet's tiles 1 to 4 in the game: 1 to 3 are
-// terrains (snow with the centre tile 12, 16 or 42 over it) and 4 is the
-// tall fir (tiles 9, 19 and 29 stacked). Their cells show that here; the
-// fir is squeezed into its one cell.
+function opaque(pixel) {
+    return (pixel | 0xff000000) >>> 0;
+}
+
+// The sheet with magenta made transparent, as the game draws it. Codes 1
+// to 4 are not the sheet's tiles 1 to 4 in the game: 1 to 3 are terrains
+// (here the piece of a cell amid its own terrain, tile 4, 8 or 34, on
+// snow) and 4 is the tall fir (tiles 9, 19 and 29 stacked, here squeezed
+// into its one cell).
 function codePicture(sheetPath) {
     var sheet = new Image(sheetPath);
-    var picture = new Image(sheetPath);
-    var centres = [12, 16, 42];
+    var picture = new Image(sheet.width, sheet.height, Image.Format_ARGB32);
+    for (var y = 0; y < sheet.height; y++) {
+        for (var x = 0; x < sheet.width; x++) {
+            var pixel = sheet.pixel(x, y);
+            picture.setPixel(x, y, isMask(pixel) ? 0 : opaque(pixel));
+        }
+    }
+    var insides = [4, 8, 34];
     for (var code = 1; code <= 3; code++) {
         copyTile(sheet, picture, 0, code, false);
-        copyTile(sheet, picture, centres[code - 1], code, true);
+        copyTile(sheet, picture, insides[code - 1], code, true);
     }
     copyTile(sheet, picture, 0, 4, false);
     var fir = [9, 19, 29];
-    for (var y = 0; y < CELL; y++) {
-        var part = fir[Math.floor(y / 11) < 3 ? Math.floor(y * 3 / CELL) : 2];
-        var partY = Math.floor(part / 10) * CELL + (y * 3) % CELL;
-        for (var x = 0; x < CELL; x++) {
-            var pixel = sheet.pixel((part % 10) * CELL + x, partY);
-            if (!isMask(pixel)) {
-                picture.setPixel(4 * CELL + x, y, pixel);
+    for (var row = 0; row < CELL; row++) {
+        var part = fir[Math.floor(row * 3 / CELL)];
+        var partY = Math.floor(part / 10) * CELL + (row * 3) % CELL;
+        for (var column = 0; column < CELL; column++) {
+            var firPixel = sheet.pixel((part % 10) * CELL + column, partY);
+            if (!isMask(firPixel)) {
+                picture.setPixel(4 * CELL + column, row, opaque(firPixel));
             }
         }
     }
@@ -125,7 +139,6 @@ function makeTileset(levelPath) {
     var tileset = new Tileset("Holly Hollow tiles");
     tileset.setTileSize(CELL, CELL);
     tileset.loadFromImage(codePicture(sheetPath), sheetPath);
-    tileset.transparentColor = "#ff00ff";
     return tileset;
 }
 
@@ -180,7 +193,7 @@ function blockObject(tileset, tokens) {
     var column = numberOf(tokens[0]), row = numberOf(tokens[1]), tile = numberOf(tokens[2]);
     var object;
     if (tile >= 0 && tile < TILE_COUNT) {
-        object = new MapObject("block");
+        object = new MapObject(BLOCK_NAMES[tile] || "block");
         object.type = "block";
         object.tile = tileset.tile(tile);
         object.x = column * CELL;
