@@ -287,8 +287,10 @@ CheckedLevel checkLevel(const char* levelPath, LevelReport& report)
         return checked;
     }
     LevelWalk walk(stream, report, checked);
+    // A map with no width or height has been reported; every record would
+    // stand outside it.
     if (walk.readHeader() && walk.readMap() && walk.readBlocks() && walk.readCharacters()
-        && checked.mapRead) {
+        && checked.mapRead && checked.mapWidth > 0 && checked.mapHeight > 0) {
         walk.checkPlaces(fileText(levelPath));
     }
     fclose(stream);

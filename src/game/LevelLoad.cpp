@@ -1,26 +1,11 @@
 // Loading a level: the level file's header, map, blocks and characters.
 //
 // The level file is a stream of tokens separated by any white space (line
-// breaks carry no meaning). In order:
-//
-//   4 header entries     name (word, up to 31 chars), number, number
-//   map path             word, up to 79 chars, e.g. .//Data//Levels//level1map.txt
-//   block count B        then B blocks:
-//     column row tile delay slides
-//                        tile column and row of the block's top-left corner,
-//                        tile index 0..59 of its picture, milliseconds per
-//                        4-pixel step, and "true" for a block that slides
-//                        until stopped (any other word: pushed one cell)
-//   character count N    then N characters:
-//     KEYWORD column row talk moveDelay animDelay message
-//                        KEYWORD is one of RANDOM HUNT TEMP FROZEN
-//                        BOUNCE_HORIZONTAL BOUNCE_VERTICAL WALL_LEFT
-//                        WALL_RIGHT ARCHER RAM (exact case); column and row
-//                        place the bottom-right corner of the 32 x 64 frame,
-//                        so the character stands in cell (column - 1, row);
-//                        talk 1 makes a friendly character that can be
-//                        talked to (and never catches the elf); the message
-//                        is one word of up to 199 characters.
+// breaks carry no meaning): four header entries (name, number, number), the
+// map path, the block count and the blocks (column row tile delay slides),
+// the character count and the characters (KEYWORD column row talk moveDelay
+// animDelay message). docs/levels.md describes the format in full, and
+// holly-check reads it with the same readers to point at what is wrong.
 //
 // Nothing after the last character is read. A file that ends early keeps
 // the whole records before that point.

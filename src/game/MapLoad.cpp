@@ -5,7 +5,8 @@
 // Codes: -1 nothing, 0 snow, 1 frozen grass, 2 ice, 3 path (terrains blend
 // with their neighbours), 4 a tall fir, 5..59 that tile alone; codes of 4
 // and up stand in the way. At most 100 rows of 100 cells; the width of the
-// map is the number of cells on its last line.
+// map is the number of cells on its last line. docs/levels.md has the
+// format in full.
 #include <allegro.h>
 #include <climits>
 #include <cstdlib>
