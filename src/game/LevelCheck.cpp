@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,15 +14,13 @@
 #include "game/Cells.h"
 #include "game/Game.h"
 #include "game/LevelRecords.h"
+#include "game/LevelImage.h"
 #include "game/LevelTokens.h"
 #include "game/MapRows.h"
-#include "support/Bitmaps.h"
 
 namespace {
 
-const char* const PICTURE_PATHS[] = {".//Data//GFX//elf.pcx", ".//Data//GFX//wood.pcx",
-                                     ".//Data//GFX//tilemap.pcx"};
-const char* const TILE_SHEET_PATH = ".//Data//GFX//tilemap.pcx";
+const char* const PICTURE_PATHS[] = {CHARACTER_SHEET_PATH, PANEL_PATH, TILE_SHEET_PATH};
 
 // A record placed in the world: where its description starts in the level
 // file, and its position in pixels.

@@ -21,9 +21,6 @@
 
 namespace {
 
-const char* const PLAYER_SPRITE_PATH = ".//Data//GFX//elf.pcx";
-const char* const PANEL_PATH = ".//Data//GFX//wood.pcx";
-
 // A record is made only once all its tokens have been read, and the first
 // token that cannot be read ends the list: a file that ends early, or holds
 // a word where a number belongs, keeps the records before that point, and a
@@ -98,7 +95,7 @@ void Game::loadLevel()
     cameraX = viewCentreX;
     cameraY = viewCentreY;
 
-    player.sprite = loadLevelImage(PLAYER_SPRITE_PATH);
+    player.sprite = loadLevelImage(CHARACTER_SHEET_PATH);
     panelImage = loadLevelImage(PANEL_PATH);
 
     for (int column = 0; column < MAP_COLUMNS; column++) {

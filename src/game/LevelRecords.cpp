@@ -14,8 +14,6 @@
 
 namespace {
 
-const char* const CHARACTER_SHEET_PATH = ".//Data//GFX//elf.pcx";
-
 // Tile positions further out than this are pinned to it: no map reaches
 // past 100 cells, and pinned positions keep every pixel sum in range.
 const int FARTHEST_TILE = 1 << 20;

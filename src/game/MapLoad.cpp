@@ -24,8 +24,6 @@
 
 namespace {
 
-const char* const TILE_SHEET_PATH = ".//Data//GFX//tilemap.pcx";
-
 // A map line is read in pieces of at most 199 characters; a longer line
 // goes on as the next row.
 const int MAP_PIECE_SIZE = MAP_LINE_LIMIT + 2;

@@ -2,8 +2,7 @@
 // level file. The map path the bytes name is kept when it is a plain file
 // of the scratch folder and otherwise replaced by the scratch map, so that
 // the run stays about the level file's tokens and never ends on a missing
-// map (which exits by
-// design) or reads a device.
+// map (which exits by design) or reads a device.
 #include <allegro.h>
 #include <cstdint>
 #include <cstdio>
