@@ -46,6 +46,12 @@ for level in "$SOURCE_DIR"/Data/Levels/level*.txt; do
 done
 [ $levels -ge 2 ] || fail "expected at least two shipped levels, found $levels"
 
+# A map file is a .txt too, but no level: Tiled refuses to open it.
+if timeout 120 tiled --export-map tmx "$SOURCE_DIR/Data/Levels/level1map.txt" "$WORK/map.tmx" \
+    >"$WORK/tiled.log" 2>&1; then
+  fail "Tiled opened a map file as a level"
+fi
+
 # Changed in Tiled's format: the crate at cell 62,34 moves one cell left and
 # the snow at cell 2,1 becomes a snowman (code 36, gid 37).
 /usr/bin/python3 - "$WORK/level1.tmx" "$WORK/changed.tmx" <<'PY' || fail "editing the .tmx"

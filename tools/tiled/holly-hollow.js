@@ -224,6 +224,11 @@ function characterObject(tokens) {
 
 function readLevel(levelPath) {
     var tokens = tokensOf(readText(levelPath));
+    // Map files are .txt too, but start with a tile code, not a name.
+    if (tokens.length === 0 || !isNaN(numberOf(tokens[0]))) {
+        throw new Error(levelPath + ": not a level file (a map file? open the level file that"
+                        + " names it)");
+    }
     var at = 0;
     var take = function (count) {
         if (at + count > tokens.length) {
