@@ -21,23 +21,23 @@ for level in Data/Levels/level*.txt; do
 done
 
 # A copy of the data tree with a broken level: the slide flag of the first
-# block misspelt, and a character moved into the fir on the map's top row.
+# block misspelt, and the first character moved to row 0, above the map.
 mkdir -p "$WORK/Data/Levels"
 ln -s "$SOURCE_DIR/Data/GFX" "$WORK/Data/GFX"
-cp Data/Levels/level1map.txt "$WORK/Data/Levels/"
-sed -e '7s/ true$/ ture/' -e '16s/^RANDOM 21 18 /RANDOM 21 0 /' Data/Levels/level1.txt \
-  >"$WORK/Data/Levels/level1.txt"
+cp Data/Levels/level2map.txt "$WORK/Data/Levels/"
+sed -e '7s/ true$/ ture/' -e '12s/^WALL_LEFT 19 17 /WALL_LEFT 19 0 /' Data/Levels/level2.txt \
+  >"$WORK/Data/Levels/level2.txt"
 cd "$WORK"
-out=$("$CHECK" Data/Levels/level1.txt)
+out=$("$CHECK" Data/Levels/level2.txt)
 status=$?
 [ $status -eq 1 ] || fail "broken level: status $status, expected 1"
-expected="Data/Levels/level1.txt:7:13: error: slide flag 'ture' is neither true nor false: the block does not slide
-Data/Levels/level1.txt:16:1: error: character stands outside the map (cell 20,0)"
+expected="Data/Levels/level2.txt:7:13: error: slide flag 'ture' is neither true nor false: the block does not slide
+Data/Levels/level2.txt:12:1: error: character stands outside the map (cell 18,0)"
 [ "$out" = "$expected" ] || fail "broken level printed:
 $out"
 
 "$CHECK" >/dev/null 2>&1
 [ $? -eq 2 ] || fail "no argument: status is not 2"
-"$CHECK" --frobnicate Data/Levels/level1.txt >/dev/null 2>&1
+"$CHECK" --frobnicate Data/Levels/level2.txt >/dev/null 2>&1
 [ $? -eq 2 ] || fail "unknown option: status is not 2"
 echo "PASS"

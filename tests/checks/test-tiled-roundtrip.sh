@@ -52,13 +52,13 @@ if timeout 120 tiled --export-map tmx "$SOURCE_DIR/Data/Levels/level1map.txt" "$
   fail "Tiled opened a map file as a level"
 fi
 
-# Changed in Tiled's format: the crate at cell 62,34 moves one cell left and
-# the snow at cell 2,1 becomes a snowman (code 36, gid 37).
-/usr/bin/python3 - "$WORK/level1.tmx" "$WORK/changed.tmx" <<'PY' || fail "editing the .tmx"
+# Changed in Tiled's format: the crate at cell 30,16 of Frost Mill moves
+# one cell left and the snow at cell 2,1 becomes a snowman (code 36, gid 37).
+/usr/bin/python3 - "$WORK/level2.tmx" "$WORK/changed.tmx" <<'PY' || fail "editing the .tmx"
 import re, sys
 text = open(sys.argv[1]).read()
-moved = re.sub(r'(<object id="\d+" name="[a-z ]+" type="block" gid="\d+") x="1984" y="1120"',
-               r'\1 x="1952" y="1120"', text, count=1)
+moved = re.sub(r'(<object id="\d+" name="crate" type="block" gid="\d+") x="960" y="544"',
+               r'\1 x="928" y="544"', text, count=1)
 assert moved != text, "crate not found"
 data = re.search(r'<data encoding="csv">\n(.*?)\n</data>', moved, re.S)
 rows = data.group(1).split("\n")
@@ -68,20 +68,20 @@ rows[1] = ",".join(cells)
 changed = moved[:data.start(1)] + "\n".join(rows) + moved[data.end(1):]
 open(sys.argv[2], "w").write(changed)
 PY
-tiled_export holly "$WORK/changed.tmx" "$OUT/Data/Levels/level1.txt"
-grep -qx "61 34 44 25 false" "$OUT/Data/Levels/level1.txt" || fail "the moved crate is not in the saved level"
-[ "$(sed -n 2p "$OUT/Data/Levels/level1map.txt" | cut -d' ' -f3)" = 36 ] || fail "the changed tile is not in the saved map"
+tiled_export holly "$WORK/changed.tmx" "$OUT/Data/Levels/level2.txt"
+grep -qx "29 16 44 25 false" "$OUT/Data/Levels/level2.txt" || fail "the moved crate is not in the saved level"
+[ "$(sed -n 2p "$OUT/Data/Levels/level2map.txt" | cut -d' ' -f3)" = 36 ] || fail "the changed tile is not in the saved map"
 cd "$OUT"
-out=$("$BUILD_DIR/holly-check" Data/Levels/level1.txt) || fail "the level changed in Tiled does not check clean: $out"
+out=$("$BUILD_DIR/holly-check" Data/Levels/level2.txt) || fail "the level changed in Tiled does not check clean: $out"
 [ -z "$out" ] || fail "the level changed in Tiled prints findings: $out"
 
-# A character moved into the fir at cell 8,3 is caught.
-sed 's/\(<object id="[0-9]*" name="RANDOM" type="character"\) x="640" y="576"/\1 x="256" y="96"/' \
-  "$WORK/level1.tmx" >"$WORK/wall.tmx"
-cmp -s "$WORK/level1.tmx" "$WORK/wall.tmx" && fail "the first character was not found in the .tmx"
-tiled_export holly "$WORK/wall.tmx" "$OUT/Data/Levels/level1.txt"
-out=$("$BUILD_DIR/holly-check" Data/Levels/level1.txt)
+# The first character moved into the fir at cell 4,2 is caught.
+sed 's/\(<object id="[0-9]*" name="WALL_LEFT" type="character"\) x="576" y="544"/\1 x="128" y="64"/' \
+  "$WORK/level2.tmx" >"$WORK/wall.tmx"
+cmp -s "$WORK/level2.tmx" "$WORK/wall.tmx" && fail "the first character was not found in the .tmx"
+tiled_export holly "$WORK/wall.tmx" "$OUT/Data/Levels/level2.txt"
+out=$("$BUILD_DIR/holly-check" Data/Levels/level2.txt)
 [ $? -eq 1 ] || fail "holly-check passed a character in a wall"
-[ "$out" = "Data/Levels/level1.txt:16:1: error: character stands inside a wall (cell 8,3 holds tile code 4)" ] \
+[ "$out" = "Data/Levels/level2.txt:12:1: error: character stands inside a wall (cell 4,2 holds tile code 4)" ] \
   || fail "holly-check printed: $out"
 echo "PASS: $levels levels round-trip through Tiled byte for byte"
