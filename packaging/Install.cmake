@@ -67,9 +67,9 @@ install(FILES ${HOLLY_PACKAGING_DIR}/copyright ${HOLLY_GENERATED_DIR}/changelog.
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/holly-hollow)
 
 # --- Level tools -----------------------------------------------------------
-# The level checker and the Tiled extension go here, beside the game:
-#   install(TARGETS holly-check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-#   install(DIRECTORY <extension folder>/ DESTINATION ${HOLLY_DATA_DESTINATION}/tiled)
+# The level checker and the Tiled extension, beside the game.
+install(TARGETS holly-check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/tools/tiled/holly-hollow.js DESTINATION ${HOLLY_DATA_DESTINATION}/tiled)
 # No other program of tools/ is installed: they make the data at build time.
 # ----------------------------------------------------------------------------
 

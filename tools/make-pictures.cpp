@@ -11,6 +11,7 @@
 #include "art/Panel.h"
 #include "art/TileSheet.h"
 #include "art/Title.h"
+#include "png/PngWrite.h"
 
 namespace {
 
@@ -24,11 +25,17 @@ bool savePicture(const std::string& folder, const char* name, BITMAP* picture)
     return true;
 }
 
-bool makePicture(const std::string& folder, const char* name, int width, int height, void (*draw)(BITMAP*))
+bool makePicture(const std::string& folder, const char* name, int width, int height, void (*draw)(BITMAP*),
+                 const char* pngName = nullptr)
 {
     BITMAP* picture = create_bitmap(width, height);
     draw(picture);
     bool saved = savePicture(folder, name, picture);
+    // A PNG copy for the Tiled level editor, which cannot read PCX.
+    if (saved && pngName != nullptr && !png::savePng(folder + "/" + pngName, picture)) {
+        std::fprintf(stderr, "could not write %s/%s\n", folder.c_str(), pngName);
+        saved = false;
+    }
     destroy_bitmap(picture);
     return saved;
 }
@@ -52,7 +59,7 @@ int main(int argc, char** argv)
     _rgb_g_shift_24 = 8;
     _rgb_b_shift_24 = 0;
     std::string folder = argv[1];
-    bool ok = makePicture(folder, "tilemap.pcx", 320, 192, art::drawTileSheet) &&
+    bool ok = makePicture(folder, "tilemap.pcx", 320, 192, art::drawTileSheet, "tilemap.png") &&
               makePicture(folder, "elf.pcx", 256, 640, art::drawCharacterSheet) &&
               makePicture(folder, "wood.pcx", 640, 85, art::drawPanel) &&
               makePicture(folder, "title.pcx", 640, 480, art::drawTitle);

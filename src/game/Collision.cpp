@@ -2,14 +2,11 @@
 // bounds, blocking tiles, then the player, the characters and the blocks.
 #include "game/Game.h"
 
+#include "game/Cells.h"
 #include "world/Block.h"
-#include "world/Cell.h"
 #include "world/Npc.h"
 
 namespace {
-
-// Tile codes from this one up stand in the way.
-const int FIRST_BLOCKING_TILE = 4;
 
 // The bounds allow one row past the map's last, so on a map of 99 or 100 rows
 // the test can reach rows 100 and 101, past the end of the grid. Cells past
@@ -26,13 +23,13 @@ int tileAt(const TileMap& map, int column, int row)
 
 bool Game::isBlocked(const void* mover, int x, int y)
 {
-    if (x < 32 || x > mapWidth * TILE_SIZE || y < 32 || y > mapHeight * TILE_SIZE + 32) {
+    if (!insideWorld(x, y, mapWidth, mapHeight)) {
         return true;
     }
 
     // x >= 32 and y >= 32 here, so both indexes are at least 0.
     Cell cell = characterCell(x, y);
-    if (tileAt(map, cell.column, cell.row) >= FIRST_BLOCKING_TILE) {
+    if (isBlockingTile(tileAt(map, cell.column, cell.row))) {
         return true;
     }
 

@@ -1,26 +1,11 @@
 // Loading a level: the level file's header, map, blocks and characters.
 //
 // The level file is a stream of tokens separated by any white space (line
-// breaks carry no meaning). In order:
-//
-//   4 header entries     name (word, up to 31 chars), number, number
-//   map path             word, up to 79 chars, e.g. .//Data//Levels//level1map.txt
-//   block count B        then B blocks:
-//     column row tile delay slides
-//                        tile column and row of the block's top-left corner,
-//                        tile index 0..59 of its picture, milliseconds per
-//                        4-pixel step, and "true" for a block that slides
-//                        until stopped (any other word: pushed one cell)
-//   character count N    then N characters:
-//     KEYWORD column row talk moveDelay animDelay message
-//                        KEYWORD is one of RANDOM HUNT TEMP FROZEN
-//                        BOUNCE_HORIZONTAL BOUNCE_VERTICAL WALL_LEFT
-//                        WALL_RIGHT ARCHER RAM (exact case); column and row
-//                        place the bottom-right corner of the 32 x 64 frame,
-//                        so the character stands in cell (column - 1, row);
-//                        talk 1 makes a friendly character that can be
-//                        talked to (and never catches the elf); the message
-//                        is one word of up to 199 characters.
+// breaks carry no meaning): four header entries (name, number, number), the
+// map path, the block count and the blocks (column row tile delay slides),
+// the character count and the characters (KEYWORD column row talk moveDelay
+// animDelay message). docs/levels.md describes the format in full, and
+// holly-check reads it with the same readers to point at what is wrong.
 //
 // Nothing after the last character is read. A file that ends early keeps
 // the whole records before that point.
@@ -36,9 +21,6 @@
 #include "support/DataPath.h"
 
 namespace {
-
-const char* const PLAYER_SPRITE_PATH = ".//Data//GFX//elf.pcx";
-const char* const PANEL_PATH = ".//Data//GFX//wood.pcx";
 
 // A record is made only once all its tokens have been read, and the first
 // token that cannot be read ends the list: a file that ends early, or holds
@@ -83,7 +65,7 @@ bool readHeader(Game& game)
 bool readMap(Game& game, bool complete)
 {
     char cPath[LEVEL_WORD_SIZE];
-    if (complete && readWord(game.levelFile, cPath, sizeof cPath)) {
+    if (complete && readMapPath(game.levelFile, cPath, sizeof cPath)) {
         game.loadMap(cPath);
         return true;
     }
@@ -97,7 +79,7 @@ bool readMap(Game& game, bool complete)
 int readCount(Game& game, bool& complete)
 {
     int iCount = 0;
-    if (complete && !readNumber(game.levelFile, iCount)) {
+    if (complete && !readRecordCount(game.levelFile, iCount)) {
         complete = false;
     }
     return complete ? iCount : 0;
@@ -114,7 +96,7 @@ void Game::loadLevel()
     cameraX = viewCentreX;
     cameraY = viewCentreY;
 
-    player.sprite = loadLevelImage(dataPath(PLAYER_SPRITE_PATH).c_str());
+    player.sprite = loadLevelImage(dataPath(CHARACTER_SHEET_PATH).c_str());
     panelImage = loadLevelImage(dataPath(PANEL_PATH).c_str());
 
     for (int column = 0; column < MAP_COLUMNS; column++) {
@@ -138,13 +120,20 @@ void Game::loadLevel()
 
     int iBlockCount = readCount(*this, complete);
     blocks = readRecords<BlockDescription, Block>(
-        *this, iBlockCount, readBlockDescription,
+        *this, iBlockCount,
+        [](FILE* stream, BlockDescription& description) {
+            return readBlockDescription(stream, description);
+        },
         [this](const BlockDescription& description) { return makeBlock(description, tiles); },
         complete);
 
     int iNpcCount = readCount(*this, complete);
-    npcs = readRecords<NpcDescription, Npc>(*this, iNpcCount, readNpcDescription, makeNpc,
-                                            complete);
+    npcs = readRecords<NpcDescription, Npc>(
+        *this, iNpcCount,
+        [](FILE* stream, NpcDescription& description) {
+            return readNpcDescription(stream, description);
+        },
+        makeNpc, complete);
 
     // Nothing reads the level file after its last character.
     fclose(levelFile);

@@ -2,17 +2,18 @@
 
 #include <allegro.h>
 #include <cstring>
+#include <string>
 
 #include "game/Game.h"
 #include "game/LevelImage.h"
+#include "game/LevelReport.h"
 #include "game/LevelTokens.h"
 #include "support/Bitmaps.h"
+#include "ui/MessageBox.h"
 #include "world/Block.h"
 #include "support/DataPath.h"
 
 namespace {
-
-const char* const CHARACTER_SHEET_PATH = ".//Data//GFX//elf.pcx";
 
 // Tile positions further out than this are pinned to it: no map reaches
 // past 100 cells, and pinned positions keep every pixel sum in range.
@@ -50,33 +51,207 @@ void prepareRam(Npc& npc)
     npc.direction = NONE;
 }
 
+// The whole token that starts at an offset, for a report; the stream is
+// left where it was.
+std::string tokenAt(FILE* stream, long iStart)
+{
+    long iHere = ftell(stream);
+    fseek(stream, iStart, SEEK_SET);
+    char cToken[40];
+    TokenFacts facts;
+    readWord(stream, cToken, sizeof cToken, &facts);
+    fseek(stream, iHere, SEEK_SET);
+    return std::string(cToken) + (facts.cut ? "..." : "");
+}
+
+// One number of a record. With a report: a missing number, a number out of
+// range and a number run together with the next token are errors.
+bool numberField(FILE* stream, int& iValue, LevelReport* report, const char* what,
+                 long* iAt = nullptr)
+{
+    if (report == nullptr) {
+        return readNumber(stream, iValue);
+    }
+    TokenFacts facts;
+    bool read = readNumber(stream, iValue, &facts);
+    if (iAt != nullptr) {
+        *iAt = facts.start;
+    }
+    if (!read && facts.start < 0) {
+        report->error(ftell(stream), std::string("the file ends where a number belongs (") + what
+                                         + ")");
+    } else if (!read) {
+        report->error(facts.start, std::string("a number belongs here (") + what + "), found '"
+                                       + tokenAt(stream, facts.start) + "'");
+    } else if (facts.pinned) {
+        report->error(facts.start, std::string(what) + " " + tokenAt(stream, facts.start)
+                                       + " is out of range: the game reads "
+                                       + std::to_string(iValue));
+    } else if (facts.glued) {
+        report->error(facts.start, "'" + tokenAt(stream, facts.start) + "' is not a number ("
+                                       + what + "): the game reads " + std::to_string(iValue)
+                                       + " and takes the rest as the next token");
+    }
+    return read;
+}
+
+// One word of a record; with a report, a missing word and a word longer
+// than its buffer are errors.
+bool wordField(FILE* stream, char* cWord, int size, LevelReport* report, const char* what,
+               long* iAt = nullptr)
+{
+    if (report == nullptr) {
+        return readWord(stream, cWord, size);
+    }
+    TokenFacts facts;
+    bool read = readWord(stream, cWord, size, &facts);
+    if (iAt != nullptr) {
+        *iAt = facts.start;
+    }
+    if (!read) {
+        report->error(ftell(stream), std::string("the file ends where a word belongs (") + what
+                                         + ")");
+    } else if (facts.cut) {
+        report->error(facts.start, std::string(what) + " is longer than "
+                                       + std::to_string(size - 1)
+                                       + " characters: the game cuts it there");
+    }
+    return read;
+}
+
+// Delays are milliseconds between steps; a negative one makes the step run
+// every frame, which is surely not meant.
+void checkDelay(LevelReport* report, long iStart, int iDelay, const char* what)
+{
+    if (report != nullptr && iDelay < 0) {
+        report->warning(iStart, std::string(what) + " " + std::to_string(iDelay)
+                                    + " is negative: the step runs every frame");
+    }
+}
+
 } // namespace
 
-bool readLevelEntry(FILE* stream, LevelEntry& entry)
+bool isTileIndex(int iTile)
 {
-    return readWord(stream, entry.name, sizeof entry.name)
-        && readNumber(stream, entry.firstValue)
-        && readNumber(stream, entry.secondValue);
+    return iTile >= 0 && iTile < TILE_COUNT;
 }
 
-bool readBlockDescription(FILE* stream, BlockDescription& description)
+bool isKeyword(const char* cKeyword)
 {
-    return readNumber(stream, description.column)
-        && readNumber(stream, description.row)
-        && readNumber(stream, description.tileIndex)
-        && readNumber(stream, description.moveDelay)
-        && readWord(stream, description.cSlideFlag, sizeof description.cSlideFlag);
+    if (strcmp(cKeyword, "RAM") == 0) {
+        return true;
+    }
+    for (const KeywordLook& look : KEYWORD_LOOKS) {
+        if (strcmp(cKeyword, look.cKeyword) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
-bool readNpcDescription(FILE* stream, NpcDescription& description)
+int messageLineCount(const char* cMessage)
 {
-    return readWord(stream, description.cKeyword, sizeof description.cKeyword)
-        && readNumber(stream, description.column)
-        && readNumber(stream, description.row)
-        && readNumber(stream, description.talkFlag)
-        && readNumber(stream, description.moveDelay)
-        && readNumber(stream, description.animDelay)
-        && readWord(stream, description.cMessage, sizeof description.cMessage);
+    int iLines = 0;
+    size_t iLength = strlen(cMessage);
+    const size_t iLineLength = MESSAGE_LINE_LENGTH;
+    size_t iStart = 0;
+    while (iLength - iStart >= iLineLength) {
+        size_t iBreak = iLineLength;
+        bool found = false;
+        for (size_t i = iLineLength; i >= 1 && !found; i--) {
+            char c = cMessage[iStart + i];
+            if (c == ' ' || c == '_') {
+                iBreak = i;
+                found = true;
+            }
+        }
+        iStart += iBreak + (found ? 1 : 0);
+        iLines++;
+    }
+    // What is left after the last break is one more line, unless nothing is.
+    return iStart < iLength || iLines == 0 ? iLines + 1 : iLines;
+}
+
+bool readMapPath(FILE* stream, char* cPath, int size, LevelReport* report)
+{
+    return wordField(stream, cPath, size, report, "map path");
+}
+
+bool readRecordCount(FILE* stream, int& iCount, LevelReport* report, const char* what)
+{
+    return numberField(stream, iCount, report, what);
+}
+
+bool readLevelEntry(FILE* stream, LevelEntry& entry, LevelReport* report)
+{
+    return wordField(stream, entry.name, sizeof entry.name, report, "header name")
+        && numberField(stream, entry.firstValue, report, "header's first value")
+        && numberField(stream, entry.secondValue, report, "header's second value");
+}
+
+bool readBlockDescription(FILE* stream, BlockDescription& description, LevelReport* report)
+{
+    long iTileAt = -1;
+    long iDelayAt = -1;
+    long iFlagAt = -1;
+    bool read = numberField(stream, description.column, report, "block column")
+        && numberField(stream, description.row, report, "block row")
+        && numberField(stream, description.tileIndex, report, "block tile", &iTileAt)
+        && numberField(stream, description.moveDelay, report, "block move delay", &iDelayAt)
+        && wordField(stream, description.cSlideFlag, sizeof description.cSlideFlag, report,
+                     "block slide flag", &iFlagAt);
+    if (read && report != nullptr) {
+        if (!isTileIndex(description.tileIndex)) {
+            report->error(iTileAt, "block tile " + std::to_string(description.tileIndex)
+                                       + " is outside 0-59: the block shows as a black square");
+        }
+        checkDelay(report, iDelayAt, description.moveDelay, "block move delay");
+        if (strcmp(description.cSlideFlag, "true") != 0
+            && strcmp(description.cSlideFlag, "false") != 0) {
+            report->error(iFlagAt, std::string("slide flag '") + description.cSlideFlag
+                                       + "' is neither true nor false: the block does not slide");
+        }
+    }
+    return read;
+}
+
+bool readNpcDescription(FILE* stream, NpcDescription& description, LevelReport* report)
+{
+    long iKeywordAt = -1;
+    long iTalkAt = -1;
+    long iMoveAt = -1;
+    long iAnimAt = -1;
+    long iMessageAt = -1;
+    bool read = wordField(stream, description.cKeyword, sizeof description.cKeyword, report,
+                          "character keyword", &iKeywordAt)
+        && numberField(stream, description.column, report, "character column")
+        && numberField(stream, description.row, report, "character row")
+        && numberField(stream, description.talkFlag, report, "talk flag", &iTalkAt)
+        && numberField(stream, description.moveDelay, report, "character move delay", &iMoveAt)
+        && numberField(stream, description.animDelay, report, "character animation delay",
+                       &iAnimAt)
+        && wordField(stream, description.cMessage, sizeof description.cMessage, report,
+                     "message", &iMessageAt);
+    if (read && report != nullptr) {
+        if (!isKeyword(description.cKeyword)) {
+            report->error(iKeywordAt, std::string("unknown keyword '") + description.cKeyword
+                                          + "': the game makes it a wandering character drawn"
+                                            " with the sheet's first frames");
+        }
+        if (description.talkFlag != 0 && description.talkFlag != 1) {
+            report->error(iTalkAt, "talk flag " + std::to_string(description.talkFlag)
+                                       + " is neither 0 nor 1: the character cannot talk");
+        }
+        checkDelay(report, iMoveAt, description.moveDelay, "character move delay");
+        checkDelay(report, iAnimAt, description.animDelay, "character animation delay");
+        int iLines = messageLineCount(description.cMessage);
+        if (iLines > MESSAGE_BOX_LINES) {
+            report->error(iMessageAt, "message needs " + std::to_string(iLines)
+                                          + " lines: the message box shows "
+                                          + std::to_string(MESSAGE_BOX_LINES));
+        }
+    }
+    return read;
 }
 
 int tileToPixel(int tile)
@@ -98,8 +273,7 @@ Block* makeBlock(const BlockDescription& description, BITMAP* const* tiles)
     clear_bitmap(block->image);
     // A tile index outside the tile set copies nothing: the block shows as a
     // plain black square, still visible and still pushable.
-    if (description.tileIndex >= 0 && description.tileIndex < TILE_COUNT
-        && tiles[description.tileIndex] != nullptr) {
+    if (isTileIndex(description.tileIndex) && tiles[description.tileIndex] != nullptr) {
         blit(tiles[description.tileIndex], block->image, 0, 0, 0, 0, TILE_SIZE, TILE_SIZE);
     }
     block->moveDelay = description.moveDelay;

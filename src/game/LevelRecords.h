@@ -9,6 +9,7 @@
 struct BITMAP;
 struct LevelEntry;
 class Block;
+class LevelReport;
 
 // Longest word the level file may hold for a map path, keyword or slide flag,
 // with its terminator.
@@ -33,10 +34,32 @@ struct NpcDescription {
 };
 
 // Each reader is true only when every token of the record was read; on
-// false the record is to be dropped and the file read no further.
-bool readLevelEntry(FILE* stream, LevelEntry& entry);
-bool readBlockDescription(FILE* stream, BlockDescription& description);
-bool readNpcDescription(FILE* stream, NpcDescription& description);
+// false the record is to be dropped and the file read no further. With a
+// report, a reader also says what the game will cut, mend or skip in the
+// record: a token that is no number, a word cut to its buffer, a number out
+// of range, and values the record makers below do not take as they stand.
+bool readLevelEntry(FILE* stream, LevelEntry& entry, LevelReport* report = nullptr);
+bool readBlockDescription(FILE* stream, BlockDescription& description,
+                          LevelReport* report = nullptr);
+bool readNpcDescription(FILE* stream, NpcDescription& description,
+                        LevelReport* report = nullptr);
+
+// The map path word and a record count, read as the game reads them; with
+// a report, a missing or cut path and a count that is no number are errors.
+bool readMapPath(FILE* stream, char* cPath, int size, LevelReport* report = nullptr);
+bool readRecordCount(FILE* stream, int& iCount, LevelReport* report = nullptr,
+                     const char* what = "record count");
+
+// A tile index the tile set holds (0 to 59).
+bool isTileIndex(int iTile);
+
+// A keyword the character maker knows (exact case).
+bool isKeyword(const char* cKeyword);
+
+// Lines the message box needs for a message: lines are broken at the last
+// space or underscore that keeps them within MESSAGE_LINE_LENGTH
+// characters, a longer word where the line is full.
+int messageLineCount(const char* cMessage);
 
 // World pixels of a tile column or row.
 int tileToPixel(int tile);

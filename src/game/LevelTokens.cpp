@@ -19,6 +19,12 @@ bool isDigit(int c)
     return c >= '0' && c <= '9';
 }
 
+// The offset of the character just read.
+long offsetOfLast(FILE* stream, TokenFacts* facts)
+{
+    return facts != nullptr ? ftell(stream) - 1 : -1;
+}
+
 } // namespace
 
 bool isTokenSpace(int c)
@@ -26,15 +32,31 @@ bool isTokenSpace(int c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool readWord(FILE* stream, char* cWord, int size)
+long nextTokenStart(FILE* stream)
+{
+    int c = skipSpace(stream);
+    if (c == EOF) {
+        return -1;
+    }
+    ungetc(c, stream);
+    return ftell(stream);
+}
+
+bool readWord(FILE* stream, char* cWord, int size, TokenFacts* facts)
 {
     int iLength = 0;
     int c = skipSpace(stream);
     bool found = (c != EOF);
+    if (facts != nullptr) {
+        *facts = TokenFacts();
+        facts->start = found ? offsetOfLast(stream, facts) : -1;
+    }
     while (c != EOF && !isTokenSpace(c)) {
         if (iLength < size - 1) {
             cWord[iLength] = static_cast<char>(c);
             iLength++;
+        } else if (facts != nullptr) {
+            facts->cut = true;
         }
         c = fgetc(stream);
     }
@@ -45,9 +67,13 @@ bool readWord(FILE* stream, char* cWord, int size)
     return found;
 }
 
-bool readNumber(FILE* stream, int& iValue)
+bool readNumber(FILE* stream, int& iValue, TokenFacts* facts)
 {
     int c = skipSpace(stream);
+    if (facts != nullptr) {
+        *facts = TokenFacts();
+        facts->start = c != EOF ? offsetOfLast(stream, facts) : -1;
+    }
     bool negative = false;
     if (c == '+' || c == '-') {
         negative = (c == '-');
@@ -71,6 +97,10 @@ bool readNumber(FILE* stream, int& iValue)
     }
     if (c != EOF) {
         ungetc(c, stream);
+    }
+    if (facts != nullptr) {
+        facts->glued = c != EOF && !isTokenSpace(c);
+        facts->pinned = negative ? iMagnitude > iLimit : iMagnitude > INT_MAX;
     }
     if (negative) {
         iValue = iMagnitude >= iLimit ? INT_MIN : static_cast<int>(-iMagnitude);

@@ -6,12 +6,16 @@
 // with their neighbours), 4 a tall fir, 5..59 that tile alone; codes of 4
 // and up stand in the way. At most 100 rows of 100 cells; the width of the
 // map is the number of cells on its last line that holds any (blank lines
-// at the end are not rows).
+// at the end are not rows). docs/levels.md has the format in full.
 #include <allegro.h>
 #include <climits>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "game/Game.h"
+#include "game/LevelReport.h"
+#include "game/MapRows.h"
 #include "support/Bitmaps.h"
 #include "game/LevelImage.h"
 #include "support/DepthColour.h"
@@ -21,11 +25,9 @@
 
 namespace {
 
-const char* const TILE_SHEET_PATH = ".//Data//GFX//tilemap.pcx";
-
 // A map line is read in pieces of at most 199 characters; a longer line
 // goes on as the next row.
-const int MAP_PIECE_SIZE = 200;
+const int MAP_PIECE_SIZE = MAP_LINE_LIMIT + 2;
 
 const int MINIMAP_SIZE = 80;
 
@@ -107,23 +109,67 @@ int cellValue(const char* cText)
     return static_cast<int>(iValue);
 }
 
+// True for a cell written as a plain whole number: an optional minus sign
+// and digits, nothing else.
+bool isPlainNumber(const std::string& text)
+{
+    size_t i = (!text.empty() && text[0] == '-') ? 1 : 0;
+    if (i == text.size() || text.size() > 11) {
+        return false;
+    }
+    for (; i < text.size(); i++) {
+        if (text[i] < '0' || text[i] > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// What the game makes of a cell that does not say what it means.
+void checkCell(LevelReport& report, long iAt, const std::string& text, int iValue)
+{
+    if (text.find('\t') != std::string::npos) {
+        report.error(iAt, "a tab does not separate cells: the game reads this cell as "
+                              + std::to_string(iValue));
+    } else if (!isPlainNumber(text)) {
+        report.error(iAt, "cell '" + text + "' is not a number: the game reads "
+                              + std::to_string(iValue));
+    } else if (iValue >= TILE_COUNT) {
+        report.error(iAt, "tile code " + std::to_string(iValue)
+                              + " is past the tile set (codes -1 and 0-59)");
+    } else if (iValue < -1) {
+        report.warning(iAt, "tile code " + std::to_string(iValue)
+                                + " draws nothing: -1 is the code for no tile");
+    }
+}
+
 // Stores the cells of one piece in the given row and returns how many cells
 // the piece holds, at most the width of the map. Only the space separates
-// cells; cells past the last column are not stored.
-int storeMapRow(TileMap& map, int row, const char* cPiece)
+// cells; cells past the last column are not stored. iStart is the offset of
+// the piece in the file, for the report.
+int storeMapRow(TileMap& map, int row, const char* cPiece, LevelReport* report, long iStart)
 {
     char cText[MAP_PIECE_SIZE];
     int iTextLength = 0;
     int iCells = 0;
+    bool droppedReported = false;
     for (int i = 0;; i++) {
         char c = cPiece[i];
         bool pieceEnds = (c == '\0' || c == '\n');
         if (pieceEnds || c == ' ') {
             if (iTextLength > 0) {
                 cText[iTextLength] = '\0';
+                long iAt = iStart + i - iTextLength;
                 if (iCells < MAP_COLUMNS) {
                     map[iCells][row] = cellValue(cText);
+                    if (report != nullptr) {
+                        checkCell(*report, iAt, cText, map[iCells][row]);
+                    }
                     iCells++;
+                } else if (report != nullptr && !droppedReported) {
+                    report->error(iAt, "the map holds 100 columns: the game drops the cells"
+                                       " from here on");
+                    droppedReported = true;
                 }
                 iTextLength = 0;
             }
@@ -133,6 +179,44 @@ int storeMapRow(TileMap& map, int row, const char* cPiece)
         } else {
             cText[iTextLength] = c;
             iTextLength++;
+        }
+    }
+}
+
+// A row as the report sees it: where it starts, how many cells it holds,
+// and whether it goes on a line the game cut.
+struct RowShape {
+    long iStart;
+    int iCells;
+    bool continued;
+};
+
+// Blank lines and rows whose width differs from the first row's.
+void checkRowShapes(LevelReport& report, const std::vector<RowShape>& rows)
+{
+    size_t iLastFilled = rows.size();
+    while (iLastFilled > 0 && rows[iLastFilled - 1].iCells == 0) {
+        iLastFilled--;
+    }
+    int iWidth = -1;
+    for (size_t i = 0; i < rows.size(); i++) {
+        const RowShape& row = rows[i];
+        if (row.iCells == 0 && i >= iLastFilled) {
+            report.warning(row.iStart, "blank line at the end of the map: not a row, the map"
+                                       " ends with the line before");
+            return;
+        }
+        if (row.continued) {
+            continue;
+        }
+        if (row.iCells == 0) {
+            report.error(row.iStart, "blank line: the game reads it as a row with no cells");
+        } else if (iWidth < 0) {
+            iWidth = row.iCells;
+        } else if (row.iCells != iWidth) {
+            report.error(row.iStart, "row " + std::to_string(i) + " has "
+                                         + std::to_string(row.iCells) + " cells where row 0 has "
+                                         + std::to_string(iWidth));
         }
     }
 }
@@ -174,6 +258,54 @@ void Game::loadTileSet()
     }
 }
 
+bool tileSheetHoldsAllTiles(const BITMAP* sheet)
+{
+    return holdsAllTiles(sheet);
+}
+
+void readMapRows(FILE* stream, TileMap& map, int& width, int& height, LevelReport* report)
+{
+    // Rows past the last row of the map are not read: the width and height
+    // always describe cells the map holds.
+    width = 0;
+    height = 0;
+    std::vector<RowShape> rows;
+    bool continued = false;
+    char cPiece[MAP_PIECE_SIZE];
+    long iStart = report != nullptr ? ftell(stream) : -1;
+    // Blank lines at the end of the file are not rows: the map ends with its
+    // last line that holds cells, and that line gives the width.
+    int iRows = 0;
+    while (iRows < MAP_ROWS && readMapPiece(stream, cPiece, sizeof cPiece)) {
+        int iCells = storeMapRow(map, iRows, cPiece, report, iStart);
+        iRows++;
+        if (iCells > 0) {
+            width = iCells;
+            height = iRows;
+        }
+        if (report != nullptr) {
+            rows.push_back(RowShape{iStart, iCells, continued});
+            std::string piece(cPiece);
+            continued = piece.back() != '\n';
+            iStart = ftell(stream);
+            int c = fgetc(stream);
+            if (continued && c != EOF) {
+                report->error(iStart, "line longer than " + std::to_string(MAP_LINE_LIMIT)
+                                          + " characters: the game reads the rest as another row");
+            }
+            if (c != EOF) {
+                ungetc(c, stream);
+                if (iRows == MAP_ROWS) {
+                    report->error(iStart, "the map holds 100 rows: the game reads no further");
+                }
+            }
+        }
+    }
+    if (report != nullptr) {
+        checkRowShapes(*report, rows);
+    }
+}
+
 void Game::loadMap(const char* path)
 {
     // The map path is one of the game's own paths, read in the data in use.
@@ -182,22 +314,7 @@ void Game::loadMap(const char* path)
     if (mapFile == nullptr) {
         failWithFile("Failed to open map:  %s", openPath.c_str());
     }
-    // Rows past the last row of the map are not read: the width and height
-    // always describe cells the map holds. Blank lines at the end of the
-    // file are not rows: the map ends with its last line that holds cells,
-    // and that line gives the width.
-    mapWidth = 0;
-    mapHeight = 0;
-    int iRows = 0;
-    char cPiece[MAP_PIECE_SIZE];
-    while (iRows < MAP_ROWS && readMapPiece(mapFile, cPiece, sizeof cPiece)) {
-        int iCells = storeMapRow(map, iRows, cPiece);
-        iRows++;
-        if (iCells > 0) {
-            mapWidth = iCells;
-            mapHeight = iRows;
-        }
-    }
+    readMapRows(mapFile, map, mapWidth, mapHeight);
     fclose(mapFile);
     buildMinimap();
 }

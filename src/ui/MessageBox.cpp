@@ -17,7 +17,7 @@ const int DEFAULT_WIDTH = 640;
 const int DEFAULT_HEIGHT = 100;
 
 // A remaining text this long or longer is broken into a line and the rest.
-const int LINE_BREAK_LENGTH = 78;
+const int LINE_BREAK_LENGTH = MESSAGE_LINE_LENGTH;
 // Text starts 8 pixels in; lines are one 8-pixel glyph row apart.
 const int TEXT_LEFT = 8;
 const int LINE_HEIGHT = 8;

@@ -3,6 +3,11 @@
 
 struct BITMAP;
 
+// A text of this many characters or more is broken into lines; lines of
+// text this many, 8 pixels apart from y 8, fit inside the default box's frame.
+const int MESSAGE_LINE_LENGTH = 78;
+const int MESSAGE_BOX_LINES = 11;
+
 class MessageBox {
 public:
     int x;           // left edge in view coordinates

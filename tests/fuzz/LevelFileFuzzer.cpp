@@ -1,8 +1,8 @@
-// Feeds arbitrary bytes to the level loader as the level file. The map path
-// the bytes name is kept when it is a plain file of the scratch folder and
-// otherwise replaced by the scratch map, so that the run stays about the
-// level file's tokens and never ends on a missing map (which exits by
-// design) or reads a device.
+// Feeds arbitrary bytes to the level checker and the level loader as the
+// level file. The map path the bytes name is kept when it is a plain file
+// of the scratch folder and otherwise replaced by the scratch map, so that
+// the run stays about the level file's tokens and never ends on a missing
+// map (which exits by design) or reads a device.
 #include <allegro.h>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +14,7 @@
 #include "app/Globals.h"
 #include "support/Timing.h"
 #include "game/Game.h"
+#include "game/LevelCheck.h"
 #include "game/LevelRecords.h"
 #include "game/LevelTokens.h"
 
@@ -70,6 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::string level = withOpenableMap(data, size);
     writeFuzzFile("level.txt", level.data(), level.size());
+    // The checker reads the same bytes with the same readers, reporting.
+    LevelReport report;
+    checkLevel("level.txt", report);
+    formatReport(report);
     // A running clock, so that a ram's first animation step is taken.
     msClock = 12345;
     screenWidth = 640;

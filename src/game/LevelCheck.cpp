@@ -1,0 +1,298 @@
+// The level checker's walk through a level file: header, map, block list
+// and character list, read with the game's record readers, then the
+// counts, where everyone stands, and the pictures the game loads.
+#include "game/LevelCheck.h"
+
+#include <allegro.h>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/Cells.h"
+#include "game/Game.h"
+#include "game/LevelRecords.h"
+#include "game/LevelImage.h"
+#include "game/LevelTokens.h"
+#include "game/MapRows.h"
+
+namespace {
+
+const char* const PICTURE_PATHS[] = {CHARACTER_SHEET_PATH, PANEL_PATH, TILE_SHEET_PATH};
+
+// A record placed in the world: where its description starts in the level
+// file, and its position in pixels.
+struct Placed {
+    long iStart;
+    bool isBlock;
+    int x;
+    int y;
+};
+
+std::string fileText(const char* path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// True when the text starts the way a number does for readNumber.
+bool looksLikeNumber(const std::string& word)
+{
+    size_t i = (!word.empty() && (word[0] == '+' || word[0] == '-')) ? 1 : 0;
+    return i < word.size() && word[i] >= '0' && word[i] <= '9';
+}
+
+// The next two tokens, the stream left where it was; empty where the file
+// holds none.
+void peekTwo(FILE* stream, std::string& first, std::string& second)
+{
+    long iHere = ftell(stream);
+    char cWord[LEVEL_WORD_SIZE];
+    first = readWord(stream, cWord, sizeof cWord) ? cWord : "";
+    second = readWord(stream, cWord, sizeof cWord) ? cWord : "";
+    fseek(stream, iHere, SEEK_SET);
+}
+
+// A block description starts with two numbers; the character count is one
+// number followed by a keyword.
+bool blockFollows(FILE* stream)
+{
+    std::string first;
+    std::string second;
+    peekTwo(stream, first, second);
+    return looksLikeNumber(first) && looksLikeNumber(second);
+}
+
+// A character description starts with a word that is no number, then a
+// number.
+bool characterFollows(FILE* stream)
+{
+    std::string first;
+    std::string second;
+    peekTwo(stream, first, second);
+    return !first.empty() && !looksLikeNumber(first) && looksLikeNumber(second);
+}
+
+std::string countMismatch(const char* what, int iCount, int iPresent)
+{
+    return std::string(what) + " count is " + std::to_string(iCount) + " but "
+           + std::to_string(iPresent) + " " + what + (iPresent == 1 ? "" : "s")
+           + " follow";
+}
+
+class LevelWalk {
+public:
+    LevelWalk(FILE* stream, LevelReport& report, CheckedLevel& checked)
+        : stream(stream), report(report), checked(checked)
+    {
+        for (int column = 0; column < MAP_COLUMNS; column++) {
+            for (int row = 0; row < MAP_ROWS; row++) {
+                map[column][row] = -1;
+            }
+        }
+    }
+
+    bool readHeader()
+    {
+        LevelEntry entry;
+        for (int i = 0; i < LEVEL_ENTRY_COUNT; i++) {
+            if (!readLevelEntry(stream, entry, &report)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool readMap()
+    {
+        char cPath[LEVEL_WORD_SIZE];
+        long iAt = nextTokenStart(stream);
+        if (!readMapPath(stream, cPath, sizeof cPath, &report)) {
+            return false;
+        }
+        FILE* mapFile = fopen(cPath, "r");
+        if (mapFile == nullptr) {
+            report.error(iAt, std::string("cannot open the map file ") + cPath);
+            return true;
+        }
+        std::string levelFile = report.file;
+        report.file = cPath;
+        readMapRows(mapFile, map, checked.mapWidth, checked.mapHeight, &report);
+        report.file = levelFile;
+        fclose(mapFile);
+        checked.mapRead = true;
+        return true;
+    }
+
+    // The block list: as many blocks as are present, whatever the count says.
+    bool readBlocks()
+    {
+        int iCount = 0;
+        long iCountAt = nextTokenStart(stream);
+        if (!readRecordCount(stream, iCount, &report, "block count")) {
+            return false;
+        }
+        int iPresent = 0;
+        for (;;) {
+            bool more = iPresent < iCount ? !atEnd() && !looksLikeCharacterCount()
+                                          : blockFollows(stream);
+            if (!more) {
+                break;
+            }
+            BlockDescription description;
+            long iStart = nextTokenStart(stream);
+            if (!readBlockDescription(stream, description, &report)) {
+                return false;
+            }
+            placed.push_back(Placed{iStart, true, tileToPixel(description.column),
+                                    tileToPixel(description.row)});
+            iPresent++;
+        }
+        if (iPresent != iCount && !(iCount < 0 && iPresent == 0)) {
+            report.error(iCountAt, countMismatch("block", iCount, iPresent));
+        } else if (iCount < 0) {
+            report.warning(iCountAt, "block count is negative");
+        }
+        checked.blockCount = iPresent;
+        return true;
+    }
+
+    bool readCharacters()
+    {
+        int iCount = 0;
+        long iCountAt = nextTokenStart(stream);
+        if (!readRecordCount(stream, iCount, &report, "character count")) {
+            return false;
+        }
+        int iPresent = 0;
+        for (;;) {
+            bool more = iPresent < iCount ? !atEnd() : characterFollows(stream);
+            if (!more) {
+                break;
+            }
+            NpcDescription description;
+            long iStart = nextTokenStart(stream);
+            if (!readNpcDescription(stream, description, &report)) {
+                return false;
+            }
+            placed.push_back(Placed{iStart, false, tileToPixel(description.column),
+                                    tileToPixel(description.row)});
+            iPresent++;
+        }
+        if (iPresent != iCount && !(iCount < 0 && iPresent == 0)) {
+            report.error(iCountAt, countMismatch("character", iCount, iPresent));
+        } else if (iCount < 0) {
+            report.warning(iCountAt, "character count is negative");
+        }
+        checked.npcCount = iPresent;
+        long iRest = nextTokenStart(stream);
+        if (iRest >= 0) {
+            report.error(iRest, "text after the last character: the game never reads it");
+        }
+        return true;
+    }
+
+    // Everyone on a free cell of the map, each on a cell of its own, and
+    // nobody on the player's start.
+    void checkPlaces(const std::string& levelText)
+    {
+        std::map<std::pair<int, int>, std::string> taken;
+        Cell start = characterCell(PLAYER_START_X, PLAYER_START_Y);
+        taken[std::make_pair(start.column, start.row)] =
+            "the player's start";
+        for (const Placed& record : placed) {
+            // Blocks ask the collision test as a character would stand in
+            // their cell.
+            Cell place = record.isBlock ? blockCell(record.x, record.y) : characterCell(record.x, record.y);
+            int iColumn = place.column;
+            int iRow = place.row;
+            int iTestX = record.isBlock ? iColumn * TILE_SIZE + 16 : record.x;
+            std::string what = record.isBlock ? "block" : "character";
+            std::string cell = "cell " + std::to_string(iColumn) + "," + std::to_string(iRow);
+            if (!insideWorld(iTestX, record.y, checked.mapWidth, checked.mapHeight)
+                || iColumn < 0 || iRow < 0 || iColumn >= checked.mapWidth
+                || iRow >= checked.mapHeight) {
+                report.error(record.iStart, what + " stands outside the map (" + cell + ")");
+                continue;
+            }
+            if (isBlockingTile(map[iColumn][iRow])) {
+                report.error(record.iStart, what + " stands inside a wall (" + cell
+                                                + " holds tile code "
+                                                + std::to_string(map[iColumn][iRow]) + ")");
+            }
+            std::pair<int, int> key(iColumn, iRow);
+            auto found = taken.find(key);
+            if (found != taken.end()) {
+                report.error(record.iStart, what + " stands on " + found->second + " (" + cell
+                                                + ")");
+                continue;
+            }
+            int line = 0;
+            int column = 0;
+            lineAndColumn(levelText, record.iStart, line, column);
+            taken[key] = "the " + what + " of line " + std::to_string(line);
+        }
+    }
+
+private:
+    FILE* stream;
+    LevelReport& report;
+    CheckedLevel& checked;
+    TileMap map;
+    std::vector<Placed> placed;
+
+    bool atEnd() { return nextTokenStart(stream) < 0; }
+
+    // Where a block belongs, the character count followed by a keyword: the
+    // block count promised more blocks than there are.
+    bool looksLikeCharacterCount()
+    {
+        std::string first;
+        std::string second;
+        peekTwo(stream, first, second);
+        return looksLikeNumber(first) && (second.empty() || !looksLikeNumber(second));
+    }
+};
+
+void checkPictures(LevelReport& report)
+{
+    std::string levelFile = report.file;
+    for (const char* path : PICTURE_PATHS) {
+        report.file = path;
+        BITMAP* picture = load_bitmap(path, nullptr);
+        if (picture == nullptr) {
+            report.error(-1, "missing picture: the game cannot load the level without it");
+            continue;
+        }
+        if (std::string(path) == TILE_SHEET_PATH && !tileSheetHoldsAllTiles(picture)) {
+            report.error(-1, "tile sheet too small for 60 tiles");
+        }
+        destroy_bitmap(picture);
+    }
+    report.file = levelFile;
+}
+
+} // namespace
+
+CheckedLevel checkLevel(const char* levelPath, LevelReport& report)
+{
+    CheckedLevel checked;
+    report.file = levelPath;
+    FILE* stream = fopen(levelPath, "r");
+    if (stream == nullptr) {
+        report.error(-1, "cannot open the level file");
+        return checked;
+    }
+    LevelWalk walk(stream, report, checked);
+    // A map with no width or height has been reported; every record would
+    // stand outside it.
+    if (walk.readHeader() && walk.readMap() && walk.readBlocks() && walk.readCharacters()
+        && checked.mapRead && checked.mapWidth > 0 && checked.mapHeight > 0) {
+        walk.checkPlaces(fileText(levelPath));
+    }
+    fclose(stream);
+    checkPictures(report);
+    return checked;
+}

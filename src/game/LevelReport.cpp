@@ -1,0 +1,91 @@
+#include "game/LevelReport.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+void LevelReport::error(long offset, const std::string& text)
+{
+    findings.push_back(LevelFinding{file, offset, true, text});
+}
+
+void LevelReport::warning(long offset, const std::string& text)
+{
+    findings.push_back(LevelFinding{file, offset, false, text});
+}
+
+int LevelReport::errorCount() const
+{
+    int iCount = 0;
+    for (const LevelFinding& finding : findings) {
+        iCount += finding.error ? 1 : 0;
+    }
+    return iCount;
+}
+
+int LevelReport::warningCount() const
+{
+    return static_cast<int>(findings.size()) - errorCount();
+}
+
+void lineAndColumn(const std::string& text, long offset, int& line, int& column)
+{
+    line = 1;
+    column = 1;
+    long iEnd = offset < static_cast<long>(text.size()) ? offset : static_cast<long>(text.size());
+    for (long i = 0; i < iEnd; i++) {
+        if (text[i] == '\n') {
+            line++;
+            column = 1;
+        } else {
+            column++;
+        }
+    }
+}
+
+std::string formatFinding(const LevelFinding& finding, const std::string& fileText)
+{
+    int line = 1;
+    int column = 1;
+    if (finding.offset >= 0) {
+        lineAndColumn(fileText, finding.offset, line, column);
+    }
+    return finding.file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": "
+           + (finding.error ? "error: " : "warning: ") + finding.text;
+}
+
+namespace {
+
+std::string fileText(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+} // namespace
+
+std::vector<std::string> formatReport(const LevelReport& report)
+{
+    std::map<std::string, int> order;
+    order[report.file] = 0;
+    for (const LevelFinding& finding : report.findings) {
+        order.insert(std::make_pair(finding.file, static_cast<int>(order.size())));
+    }
+    std::vector<LevelFinding> sorted(report.findings);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&order](const LevelFinding& a, const LevelFinding& b) {
+                         int ia = order[a.file];
+                         int ib = order[b.file];
+                         return ia != ib ? ia < ib : a.offset < b.offset;
+                     });
+    std::map<std::string, std::string> texts;
+    std::vector<std::string> lines;
+    for (const LevelFinding& finding : sorted) {
+        if (texts.find(finding.file) == texts.end()) {
+            texts[finding.file] = fileText(finding.file);
+        }
+        lines.push_back(formatFinding(finding, texts[finding.file]));
+    }
+    return lines;
+}

@@ -1,0 +1,37 @@
+// Where the level readers say what they cut, mend or skip. The game reads
+// without one (every reader takes a null report); the level checker passes
+// one and prints what it collects as file:line:column lines.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct LevelFinding {
+    std::string file;  // the file the finding is about
+    long offset;       // byte offset of the token or cell it points at; -1: the file as a whole
+    bool error;        // false: a warning (loads, but surely is not meant)
+    std::string text;
+};
+
+class LevelReport {
+public:
+    std::string file;  // the file being read now; new findings name it
+    std::vector<LevelFinding> findings;
+
+    void error(long offset, const std::string& text);
+    void warning(long offset, const std::string& text);
+    int errorCount() const;
+    int warningCount() const;
+};
+
+// Line and column (both from 1) of a byte offset in a text; a column counts
+// bytes, a tab as one.
+void lineAndColumn(const std::string& text, long offset, int& line, int& column);
+
+// "file:line:column: error: text" (or "warning:"); a finding about a whole
+// file is "file:1:1: ...". fileText holds the bytes of the finding's file.
+std::string formatFinding(const LevelFinding& finding, const std::string& fileText);
+
+// Every finding of a report as a line: the report's own file first, then
+// the other files in the order they were met, within a file by place.
+std::vector<std::string> formatReport(const LevelReport& report);

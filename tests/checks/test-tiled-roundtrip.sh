@@ -1,0 +1,87 @@
+#!/bin/bash
+# The Tiled extension, headless: every shipped level opened in Tiled and
+# saved again as a level is byte-identical (level file and map file); a
+# level changed through Tiled's own format (a block moved, a tile changed in
+# the .tmx) saves as a level that holly-check passes and the game loads,
+# and a change that puts a character in a wall is caught by holly-check.
+# Usage: test-tiled-roundtrip.sh BUILD_DIR SOURCE_DIR
+set -u
+BUILD_DIR=$(cd "$1" && pwd)
+SOURCE_DIR=$(cd "$2" && pwd)
+WORK=$(mktemp -d /tmp/holly-tiled.XXXXXX)
+trap 'rm -rf "$WORK"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+command -v tiled >/dev/null || fail "tiled is not installed (scripts/install-deps.sh test)"
+[ -x "$BUILD_DIR/holly-check" ] || fail "$BUILD_DIR/holly-check is not built"
+
+# Tiled loads extensions from $HOME/.config/tiled/extensions.
+export HOME=$WORK/home
+export XDG_RUNTIME_DIR=$WORK/run
+export QT_QPA_PLATFORM=offscreen
+mkdir -p "$HOME/.config/tiled/extensions" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+cp "$SOURCE_DIR/tools/tiled/holly-hollow.js" "$HOME/.config/tiled/extensions/"
+
+# A data tree of our own to save into; the pictures are the shipped ones.
+OUT=$WORK/out
+mkdir -p "$OUT/Data/Levels"
+ln -s "$SOURCE_DIR/Data/GFX" "$OUT/Data/GFX"
+
+tiled_export() {  # FORMAT IN OUT
+  timeout 120 tiled --export-map "$1" "$2" "$3" >"$WORK/tiled.log" 2>&1 \
+    || { cat "$WORK/tiled.log"; fail "tiled --export-map $1 $2 $3"; }
+}
+
+levels=0
+for level in "$SOURCE_DIR"/Data/Levels/level*.txt; do
+  case $level in *map.txt) continue ;; esac
+  name=$(basename "$level" .txt)
+  tiled_export tmx "$level" "$WORK/$name.tmx"
+  tiled_export holly "$WORK/$name.tmx" "$OUT/Data/Levels/$name.txt"
+  cmp "$level" "$OUT/Data/Levels/$name.txt" || fail "$name.txt changed on the way through Tiled"
+  cmp "$SOURCE_DIR/Data/Levels/${name}map.txt" "$OUT/Data/Levels/${name}map.txt" \
+    || fail "${name}map.txt changed on the way through Tiled"
+  levels=$((levels + 1))
+done
+[ $levels -ge 2 ] || fail "expected at least two shipped levels, found $levels"
+
+# A map file is a .txt too, but no level: Tiled refuses to open it.
+if timeout 120 tiled --export-map tmx "$SOURCE_DIR/Data/Levels/level1map.txt" "$WORK/map.tmx" \
+    >"$WORK/tiled.log" 2>&1; then
+  fail "Tiled opened a map file as a level"
+fi
+
+# Changed in Tiled's format: the crate at cell 30,16 of Frost Mill moves
+# one cell left and the snow at cell 2,1 becomes a snowman (code 36, gid 37).
+/usr/bin/python3 - "$WORK/level2.tmx" "$WORK/changed.tmx" <<'PY' || fail "editing the .tmx"
+import re, sys
+text = open(sys.argv[1]).read()
+moved = re.sub(r'(<object id="\d+" name="crate" type="block" gid="\d+") x="960" y="544"',
+               r'\1 x="928" y="544"', text, count=1)
+assert moved != text, "crate not found"
+data = re.search(r'<data encoding="csv">\n(.*?)\n</data>', moved, re.S)
+rows = data.group(1).split("\n")
+cells = rows[1].split(",")
+cells[2] = "37"
+rows[1] = ",".join(cells)
+changed = moved[:data.start(1)] + "\n".join(rows) + moved[data.end(1):]
+open(sys.argv[2], "w").write(changed)
+PY
+tiled_export holly "$WORK/changed.tmx" "$OUT/Data/Levels/level2.txt"
+grep -qx "29 16 44 25 false" "$OUT/Data/Levels/level2.txt" || fail "the moved crate is not in the saved level"
+[ "$(sed -n 2p "$OUT/Data/Levels/level2map.txt" | cut -d' ' -f3)" = 36 ] || fail "the changed tile is not in the saved map"
+cd "$OUT"
+out=$("$BUILD_DIR/holly-check" Data/Levels/level2.txt) || fail "the level changed in Tiled does not check clean: $out"
+[ -z "$out" ] || fail "the level changed in Tiled prints findings: $out"
+
+# The first character moved into the fir at cell 4,2 is caught.
+sed 's/\(<object id="[0-9]*" name="WALL_LEFT" type="character"\) x="576" y="544"/\1 x="128" y="64"/' \
+  "$WORK/level2.tmx" >"$WORK/wall.tmx"
+cmp -s "$WORK/level2.tmx" "$WORK/wall.tmx" && fail "the first character was not found in the .tmx"
+tiled_export holly "$WORK/wall.tmx" "$OUT/Data/Levels/level2.txt"
+out=$("$BUILD_DIR/holly-check" Data/Levels/level2.txt)
+[ $? -eq 1 ] || fail "holly-check passed a character in a wall"
+[ "$out" = "Data/Levels/level2.txt:12:1: error: character stands inside a wall (cell 4,2 holds tile code 4)" ] \
+  || fail "holly-check printed: $out"
+echo "PASS: $levels levels round-trip through Tiled byte for byte"

@@ -1,0 +1,96 @@
+// holly-check LEVEL...: checks level files the way the game reads them and
+// prints every fault as "file:line:column: error: text" (or "warning:").
+// Run it from the folder the game starts in: the map and picture paths in a
+// level are read from there. Exit status 0 when no level has an error, 1
+// when one has, 2 on a wrong command line.
+#include <allegro.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "app/Globals.h"
+#include "game/Game.h"
+#include "game/LevelCheck.h"
+#include "support/LinkedList.h"
+
+namespace {
+
+const char* const USAGE =
+    "usage: holly-check LEVEL...\n"
+    "Checks Holly Hollow level files and the maps they name, as the game reads\n"
+    "them, from the folder the game is started in. Prints file:line:column:\n"
+    "error|warning: text for each fault; exit status 0 clean, 1 errors found.\n";
+
+int listLength(const ListNode* node)
+{
+    int iLength = 0;
+    for (; node != nullptr; node = node->link) {
+        iLength++;
+    }
+    return iLength;
+}
+
+// A level that checks clean is loaded by the game itself, which must build
+// what the checker read.
+void loadInGame(const char* levelPath, const CheckedLevel& checked, LevelReport& report)
+{
+    screenWidth = 640;
+    screenHeight = 480;
+    Game game;
+    snprintf(game.levelPath, sizeof game.levelPath, "%s", levelPath);
+    if (strlen(levelPath) >= sizeof game.levelPath) {
+        report.error(-1, "path longer than the game's level path buffer (80 characters)");
+        return;
+    }
+    game.loadLevel();
+    int iBlocks = listLength(game.blocks);
+    int iNpcs = listLength(game.npcs);
+    if (game.mapWidth != checked.mapWidth || game.mapHeight != checked.mapHeight
+        || iBlocks != checked.blockCount || iNpcs != checked.npcCount) {
+        report.error(-1, "the game loads a different level than the checker read ("
+                             + std::to_string(iBlocks) + " blocks, " + std::to_string(iNpcs)
+                             + " characters)");
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        fputs(USAGE, stderr);
+        return 2;
+    }
+    for (int i = 1; i < argc; i++) {
+        if (strcmp(argv[i], "--help") == 0 || strcmp(argv[i], "-h") == 0) {
+            fputs(USAGE, stdout);
+            return 0;
+        }
+        if (argv[i][0] == '-' && argv[i][1] != '\0') {
+            fprintf(stderr, "holly-check: unknown option %s\n", argv[i]);
+            fputs(USAGE, stderr);
+            return 2;
+        }
+    }
+    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
+        fprintf(stderr, "holly-check: could not start Allegro\n");
+        return 2;
+    }
+    set_color_depth(24);
+    int iErrors = 0;
+    for (int i = 1; i < argc; i++) {
+        LevelReport report;
+        CheckedLevel checked = checkLevel(argv[i], report);
+        if (report.errorCount() == 0) {
+            loadInGame(argv[i], checked, report);
+        }
+        for (const std::string& line : formatReport(report)) {
+            printf("%s\n", line.c_str());
+        }
+        iErrors += report.errorCount();
+    }
+    return iErrors > 0 ? 1 : 0;
+}
+END_OF_MAIN()
