@@ -10,11 +10,16 @@
 #include "support/Display.h"
 #include "support/Fatal.h"
 #include "support/NamedColour.h"
+#include "support/Pictures.h"
 
 namespace {
 
 const char* const TITLE_PICTURE_PATH = ".//Data//GFX//title.pcx";
 const char* const TITLE_SONG_PATH = "./Data/Music/sleighrd.mid";
+
+// The title covers the whole 640 x 480 screen.
+const int TITLE_WIDTH = 640;
+const int TITLE_HEIGHT = 480;
 
 // Both buttons share one band of rows.
 const int BUTTON_TOP = 310;
@@ -30,6 +35,16 @@ bool strictlyBetween(int value, int low, int high)
 }
 
 } // namespace
+
+BITMAP* loadTitlePicture()
+{
+    BITMAP* picture = loadPicture(TITLE_PICTURE_PATH);
+    if (picture != nullptr && (picture->w < TITLE_WIDTH || picture->h < TITLE_HEIGHT)) {
+        destroy_bitmap(picture);
+        picture = nullptr;
+    }
+    return picture;
+}
 
 int titleButtonAt(int mouseX, int mouseY)
 {
@@ -72,8 +87,9 @@ void switchToSixteenBitColour()
 void runTitleScreen()
 {
     show_mouse(screen);
-    // A missing picture leaves the screen dark; the buttons still work.
-    BITMAP* picture = load_bitmap(TITLE_PICTURE_PATH, NULL);
+    // A missing picture, or one that is not a whole title, leaves the screen
+    // dark; Enter and the buttons still work.
+    BITMAP* picture = loadTitlePicture();
     if (picture != nullptr) {
         draw_sprite(screen, picture, 0, 0);
     }

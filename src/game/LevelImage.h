@@ -3,6 +3,12 @@
 
 struct BITMAP;
 
-// The PCX picture at path. A picture that cannot be loaded ends the game
-// with a message naming the file: drawing without it would only fail later.
+// The PCX picture at path. A picture that cannot be loaded, or whose header
+// describes no picture the game could use, ends the game with a message
+// naming the file: drawing without it would only fail later.
 BITMAP* loadLevelImage(const char* path);
+
+// As loadLevelImage, for a picture the game draws fixed regions from: one
+// narrower or shorter than those regions need ends the game with
+// "<what> smaller than <width> x <height>:  <path>".
+BITMAP* loadLevelImageAtLeast(const char* path, const char* cWhat, int iWidth, int iHeight);

@@ -5,10 +5,12 @@
 // Codes: -1 nothing, 0 snow, 1 frozen grass, 2 ice, 3 path (terrains blend
 // with their neighbours), 4 a tall fir, 5..59 that tile alone; codes of 4
 // and up stand in the way. At most 100 rows of 100 cells; the width of the
-// map is the number of cells on its last line.
+// map is the number of cells on its last line. A map must hold at least one
+// cell, and no NUL byte.
 #include <allegro.h>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 #include "game/Game.h"
 #include "support/Bitmaps.h"
@@ -71,8 +73,9 @@ int readTextChar(FILE* stream)
 }
 
 // The next piece of the file: the characters up to and including the next
-// line feed, but at most size - 1 of them. False at the end of the file.
-bool readMapPiece(FILE* stream, char* cPiece, int size)
+// line feed, but at most size - 1 of them. Returns how many characters the
+// piece holds (a NUL byte among them too), 0 at the end of the file.
+int readMapPiece(FILE* stream, char* cPiece, int size)
 {
     int iLength = 0;
     while (iLength < size - 1) {
@@ -87,7 +90,7 @@ bool readMapPiece(FILE* stream, char* cPiece, int size)
         }
     }
     cPiece[iLength] = '\0';
-    return iLength > 0;
+    return iLength;
 }
 
 // A cell's tile code as atoi reads it: leading white space, an optional
@@ -182,12 +185,30 @@ void Game::loadMap(const char* path)
     // always describe cells the map holds.
     mapWidth = 0;
     mapHeight = 0;
+    int iCells = 0;
+    bool holdsNul = false;
     char cPiece[MAP_PIECE_SIZE];
-    while (mapHeight < MAP_ROWS && readMapPiece(mapFile, cPiece, sizeof cPiece)) {
+    int iLength = 0;
+    while (mapHeight < MAP_ROWS && (iLength = readMapPiece(mapFile, cPiece, sizeof cPiece)) > 0) {
+        holdsNul = holdsNul || memchr(cPiece, '\0', iLength) != nullptr;
         mapWidth = storeMapRow(map, mapHeight, cPiece);
+        iCells += mapWidth;
         mapHeight++;
     }
+    bool readFailed = ferror(mapFile) != 0;
     fclose(mapFile);
+    // A folder opens but cannot be read; a NUL byte, which no text file
+    // holds, marks a picture or some other file put where the map belongs
+    // (or /dev/zero); and a map of no cells would start a black world.
+    if (readFailed) {
+        failWithFile("Failed to open map:  %s", path);
+    }
+    if (holdsNul) {
+        failWithFile("Not a text file:  %s", path);
+    }
+    if (iCells == 0) {
+        failWithFile("Map holds no tiles:  %s", path);
+    }
     buildMinimap();
 }
 

@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the level loader as the level file. The map path
 // the bytes name is kept when it is a plain file of the scratch folder and
 // otherwise replaced by the scratch map, so that the run stays about the
-// level file's tokens and never ends on a missing map (which exits by
-// design) or reads a device.
+// level file's tokens and does not read a device. A file the game refuses
+// with a message ends the load by a thrown FuzzFatalEnd instead of an exit.
 #include <allegro.h>
 #include <cstdint>
 #include <cstdio>
@@ -76,7 +76,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     screenHeight = 480;
     Game game;
     snprintf(game.levelPath, sizeof game.levelPath, "level.txt");
-    game.loadLevel();
+    try {
+        game.loadLevel();
+    } catch (const FuzzFatalEnd&) {
+        // Refused with a message: what the load made so far goes with the
+        // game, as the leak check at exit sees.
+        return 0;
+    }
     checkLoadedGame(game);
     return 0;
 }
