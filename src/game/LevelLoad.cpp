@@ -25,6 +25,7 @@
 // Nothing after the last character is read. A file that ends early keeps
 // the whole records before that point; one that ends before naming its map,
 // or counts more records than its bytes could hold, is refused.
+#include <allegro.h>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -58,6 +59,13 @@ BITMAP* loadCharacterSheet()
     int iHeight = 0;
     characterSheetSize(iWidth, iHeight);
     return loadLevelImageAtLeast(CHARACTER_SHEET_PATH, "Character sheet", iWidth, iHeight);
+}
+
+BITMAP* copyOf(BITMAP* picture)
+{
+    BITMAP* copy = create_bitmap_ex(bitmap_color_depth(picture), picture->w, picture->h);
+    blit(picture, copy, 0, 0, 0, 0, picture->w, picture->h);
+    return copy;
 }
 
 // The size of an open level file. Only a plain file has one: a folder
@@ -164,10 +172,10 @@ void Game::loadLevel()
     cameraX = viewCentreX;
     cameraY = viewCentreY;
 
-    // The elf keeps a copy of its own, which the game loop frees; the other
-    // characters share the level's sheet.
-    player.sprite = loadCharacterSheet();
+    // The other characters share the level's sheet; the elf keeps a copy of
+    // its own, which the game loop frees.
     characterSheet = loadCharacterSheet();
+    player.sprite = copyOf(characterSheet);
     panelImage = loadLevelImageAtLeast(PANEL_PATH, "Panel", PANEL_WIDTH, PANEL_HEIGHT);
 
     for (int column = 0; column < MAP_COLUMNS; column++) {
