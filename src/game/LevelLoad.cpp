@@ -102,7 +102,11 @@ template <typename Description, typename Record, typename Reader, typename Maker
 ListNode* readRecords(Game& game, int iCount, Reader readDescription, Maker makeRecord,
                       bool& complete)
 {
+    // Each copy is appended after the last node, kept at hand: walking from
+    // the head for every record would make a level of 100,000 characters
+    // take many minutes to load.
     ListNode* list = nullptr;
+    ListNode* last = nullptr;
     for (int i = 0; i < iCount; i++) {
         Description description;
         if (!readDescription(game.levelFile, description)) {
@@ -113,7 +117,13 @@ ListNode* readRecords(Game& game, int iCount, Reader readDescription, Maker make
         ListNode* node = createNode();
         if (node != nullptr) {
             node->data = record;
-            list = appendCopy(list, node);
+            ListNode* appended = appendCopy(last, node);
+            if (list == nullptr) {
+                list = appended;
+                last = appended;
+            } else if (last->link != nullptr) {
+                last = last->link;
+            }
             freeList(node);
         }
     }
