@@ -7,15 +7,20 @@
 #include "app/Globals.h"
 #include "app/TitleChoice.h"
 #include "support/DepthColour.h"
+#include "support/DataPath.h"
 #include "support/Display.h"
 #include "support/Fatal.h"
 #include "support/NamedColour.h"
-#include "support/DataPath.h"
+#include "support/Pictures.h"
 
 namespace {
 
 const char* const TITLE_PICTURE_PATH = ".//Data//GFX//title.pcx";
 const char* const TITLE_SONG_PATH = "./Data/Music/sleighrd.mid";
+
+// The title covers the whole 640 x 480 screen.
+const int TITLE_WIDTH = 640;
+const int TITLE_HEIGHT = 480;
 
 // Both buttons share one band of rows.
 const int BUTTON_TOP = 310;
@@ -31,6 +36,16 @@ bool strictlyBetween(int value, int low, int high)
 }
 
 } // namespace
+
+BITMAP* loadTitlePicture()
+{
+    BITMAP* picture = loadPicture(dataPath(TITLE_PICTURE_PATH).c_str());
+    if (picture != nullptr && (picture->w < TITLE_WIDTH || picture->h < TITLE_HEIGHT)) {
+        destroy_bitmap(picture);
+        picture = nullptr;
+    }
+    return picture;
+}
 
 int titleButtonAt(int mouseX, int mouseY)
 {
@@ -80,8 +95,9 @@ void runTitleScreen()
     BITMAP* shown = create_bitmap(screenWidth, screenHeight);
     clear_bitmap(shown);
     showPointerOn(shown);
-    // A missing picture leaves the screen dark; the buttons still work.
-    BITMAP* picture = load_bitmap(dataPath(TITLE_PICTURE_PATH).c_str(), NULL);
+    // A missing picture, or one that is not a whole title, leaves the screen
+    // dark; Enter and the buttons still work.
+    BITMAP* picture = loadTitlePicture();
     if (picture != nullptr) {
         draw_sprite(shown, picture, 0, 0);
     }

@@ -19,6 +19,7 @@ Game::Game()
     mapHeight = 0;
     backBuffer = nullptr;
     panelImage = nullptr;
+    characterSheet = nullptr;
     view = nullptr;
     overlay = nullptr;
     minimap = nullptr;

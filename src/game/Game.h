@@ -45,6 +45,7 @@ public:
     int mapHeight;
     BITMAP* backBuffer;
     BITMAP* panelImage;
+    BITMAP* characterSheet;  // one for all characters of the level; freed with the level
     BITMAP* view;
     BITMAP* overlay;
     BITMAP* minimap;
@@ -80,7 +81,7 @@ public:
     void buildMinimap();
     // Frees what the previous level load made and nothing else frees: the
     // characters and blocks with their images and texts, the list nodes, the
-    // panel image and the level file.
+    // character sheet, the panel image and the level file.
     void releaseLevel();
 
     // Collision (Collision.cpp).

@@ -8,30 +8,87 @@
 // holly-check reads it with the same readers to point at what is wrong.
 //
 // Nothing after the last character is read. A file that ends early keeps
-// the whole records before that point.
+// the whole records before that point; one that ends before naming its map,
+// or counts more records than its bytes could hold, is refused.
+#include <allegro.h>
 #include <cstring>
+#include <sys/stat.h>
 
 #include "app/Globals.h"
 #include "game/Game.h"
 #include "game/LevelImage.h"
-#include "support/Bitmaps.h"
 #include "game/LevelRecords.h"
 #include "game/LevelTokens.h"
-#include "support/Fatal.h"
+#include "support/Bitmaps.h"
 #include "support/DataPath.h"
+#include "support/Fatal.h"
 
 namespace {
 
+// The panel fills the 80 rows below the view and carries the 80 x 80
+// minimap at (500, 5).
+const int PANEL_WIDTH = 640;
+const int PANEL_HEIGHT = 85;
+
+// The fewest bytes of the level file a record can take: each of its tokens
+// one character long, behind one separating character.
+const long BLOCK_RECORD_BYTES = 2 * 5;
+const long NPC_RECORD_BYTES = 2 * 7;
+
+BITMAP* loadCharacterSheet()
+{
+    int iWidth = 0;
+    int iHeight = 0;
+    characterSheetSize(iWidth, iHeight);
+    return loadLevelImageAtLeast(dataPath(CHARACTER_SHEET_PATH).c_str(), "Character sheet", iWidth, iHeight);
+}
+
+BITMAP* copyOf(BITMAP* picture)
+{
+    BITMAP* copy = create_bitmap_ex(bitmap_color_depth(picture), picture->w, picture->h);
+    blit(picture, copy, 0, 0, 0, 0, picture->w, picture->h);
+    return copy;
+}
+
+// The size of an open level file. Only a plain file has one: a folder
+// cannot be read, and a device (say /dev/zero) never ends.
+bool plainFileSize(FILE* stream, long& iSize)
+{
+    struct stat info;
+    if (fstat(fileno(stream), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return false;
+    }
+    iSize = static_cast<long>(info.st_size);
+    return true;
+}
+
+// True when the file holds a NUL byte, which no text file does: it is a
+// picture, a song or some other file put where the level belongs. Reads the
+// file to its end and back to its start.
+bool holdsNul(FILE* stream)
+{
+    char cChunk[4096];
+    bool found = false;
+    size_t iRead = 0;
+    while (!found && (iRead = fread(cChunk, 1, sizeof cChunk, stream)) > 0) {
+        found = memchr(cChunk, '\0', iRead) != nullptr;
+    }
+    rewind(stream);
+    return found;
+}
+
 // A record is made only once all its tokens have been read, and the first
 // token that cannot be read ends the list: a file that ends early, or holds
-// a word where a number belongs, keeps the records before that point, and a
-// count larger than the file holds cannot make more records than it
-// describes.
+// a word where a number belongs, keeps the records before that point.
 template <typename Description, typename Record, typename Reader, typename Maker>
 ListNode* readRecords(Game& game, int iCount, Reader readDescription, Maker makeRecord,
                       bool& complete)
 {
+    // Each copy is appended after the last node, kept at hand: walking from
+    // the head for every record would make a level of 100,000 characters
+    // take many minutes to load.
     ListNode* list = nullptr;
+    ListNode* last = nullptr;
     for (int i = 0; i < iCount; i++) {
         Description description;
         if (!readDescription(game.levelFile, description)) {
@@ -42,7 +99,13 @@ ListNode* readRecords(Game& game, int iCount, Reader readDescription, Maker make
         ListNode* node = createNode();
         if (node != nullptr) {
             node->data = record;
-            list = appendCopy(list, node);
+            ListNode* appended = appendCopy(last, node);
+            if (list == nullptr) {
+                list = appended;
+                last = appended;
+            } else if (last->link != nullptr) {
+                last = last->link;
+            }
             freeList(node);
         }
     }
@@ -61,28 +124,33 @@ bool readHeader(Game& game)
 }
 
 // The map named by the level file. A level file that ends before naming
-// one (or whose header is cut short) gets an empty map with a plain minimap.
-bool readMap(Game& game, bool complete)
+// one (an empty file, a header cut short) holds no level.
+void readMap(Game& game, bool complete, const char* cShownPath)
 {
     char cPath[LEVEL_WORD_SIZE];
-    if (complete && readMapPath(game.levelFile, cPath, sizeof cPath)) {
-        game.loadMap(cPath);
-        return true;
+    if (!complete || !readMapPath(game.levelFile, cPath, sizeof cPath)) {
+        failWithFile("Level file names no map:  %s", cShownPath);
     }
-    game.mapWidth = 0;
-    game.mapHeight = 0;
-    game.buildMinimap();
-    return false;
+    game.loadMap(cPath);
 }
 
-// The record count before a list; a missing count gives no records.
-int readCount(Game& game, bool& complete)
+// The record count before a list; a missing count gives no records. A count
+// of more records than the rest of the file could hold is a broken file,
+// not a level to build (a count of millions would fill the memory first).
+int readCount(Game& game, long iFileSize, long iRecordBytes, const char* cShownPath, bool& complete)
 {
     int iCount = 0;
     if (complete && !readRecordCount(game.levelFile, iCount)) {
         complete = false;
     }
-    return complete ? iCount : 0;
+    if (!complete) {
+        return 0;
+    }
+    long iBytesLeft = iFileSize - ftell(game.levelFile);
+    if (iCount > 0 && static_cast<long long>(iCount) * iRecordBytes > iBytesLeft) {
+        failWithFile("Level file counts more records than it holds:  %s", cShownPath);
+    }
+    return iCount;
 }
 
 } // namespace
@@ -96,8 +164,11 @@ void Game::loadLevel()
     cameraX = viewCentreX;
     cameraY = viewCentreY;
 
-    player.sprite = loadLevelImage(dataPath(CHARACTER_SHEET_PATH).c_str());
-    panelImage = loadLevelImage(dataPath(PANEL_PATH).c_str());
+    // The other characters share the level's sheet; the elf keeps a copy of
+    // its own, which the game loop frees.
+    characterSheet = loadCharacterSheet();
+    player.sprite = copyOf(characterSheet);
+    panelImage = loadLevelImageAtLeast(dataPath(PANEL_PATH).c_str(), "Panel", PANEL_WIDTH, PANEL_HEIGHT);
 
     for (int column = 0; column < MAP_COLUMNS; column++) {
         for (int row = 0; row < MAP_ROWS; row++) {
@@ -108,17 +179,22 @@ void Game::loadLevel()
     // A level named on the command line is opened as given; the game's own
     // level is read in the data in use.
     std::string openPath = chosenLevelPath.empty() ? dataPath(levelPath) : chosenLevelPath;
-    levelFile = fopen(openPath.c_str(), "r");
-    if (levelFile == nullptr) {
-        failWithFile("Failed to open file:  %s", openPath.c_str());
+    const char* cShownPath = openPath.c_str();
+    levelFile = fopen(cShownPath, "r");
+    long iFileSize = 0;
+    if (levelFile == nullptr || !plainFileSize(levelFile, iFileSize)) {
+        failWithFile("Failed to open file:  %s", cShownPath);
+    }
+    if (holdsNul(levelFile)) {
+        failWithFile("Not a text file:  %s", cShownPath);
     }
 
     loadTileSet();
 
     bool complete = readHeader(*this);
-    complete = readMap(*this, complete);
+    readMap(*this, complete, cShownPath);
 
-    int iBlockCount = readCount(*this, complete);
+    int iBlockCount = readCount(*this, iFileSize, BLOCK_RECORD_BYTES, cShownPath, complete);
     blocks = readRecords<BlockDescription, Block>(
         *this, iBlockCount,
         [](FILE* stream, BlockDescription& description) {
@@ -127,13 +203,14 @@ void Game::loadLevel()
         [this](const BlockDescription& description) { return makeBlock(description, tiles); },
         complete);
 
-    int iNpcCount = readCount(*this, complete);
+    int iNpcCount = readCount(*this, iFileSize, NPC_RECORD_BYTES, cShownPath, complete);
     npcs = readRecords<NpcDescription, Npc>(
         *this, iNpcCount,
         [](FILE* stream, NpcDescription& description) {
             return readNpcDescription(stream, description);
         },
-        makeNpc, complete);
+        [this](const NpcDescription& description) { return makeNpc(description, characterSheet); },
+        complete);
 
     // Nothing reads the level file after its last character.
     fclose(levelFile);
@@ -156,6 +233,7 @@ void Game::releaseLevel()
     npcs = nullptr;
     blocks = nullptr;
     releaseBitmap(player.sprite);
+    releaseBitmap(characterSheet);
     releaseBitmap(panelImage);
     releaseBitmap(tileSheet);
     for (int i = 0; i < TILE_COUNT; i++) {

@@ -5,13 +5,11 @@
 #include <string>
 
 #include "game/Game.h"
-#include "game/LevelImage.h"
 #include "game/LevelReport.h"
 #include "game/LevelTokens.h"
 #include "support/Bitmaps.h"
 #include "ui/MessageBox.h"
 #include "world/Block.h"
-#include "support/DataPath.h"
 
 namespace {
 
@@ -298,10 +296,10 @@ void applyKeyword(Npc& npc, const char* cKeyword)
     }
 }
 
-Npc* makeNpc(const NpcDescription& description)
+Npc* makeNpc(const NpcDescription& description, BITMAP* characterSheet)
 {
     Npc* npc = new Npc();
-    npc->sprite = loadLevelImage(dataPath(CHARACTER_SHEET_PATH).c_str());
+    npc->sprite = characterSheet;
     // Before the delays are set: a ram's first animation step sees them at 0.
     applyKeyword(*npc, description.cKeyword);
     npc->x = tileToPixel(description.column);
@@ -324,10 +322,30 @@ void destroyBlock(Block* block)
 
 void destroyNpc(Npc* npc)
 {
-    releaseBitmap(npc->sprite);
     if (npc->messages != nullptr) {
         delete[] npc->messages[0];
         delete[] npc->messages;
     }
     delete npc;
+}
+
+// A character's frames lie in blocks of the sheet, a block per column and
+// row of the keyword table (a ram uses block 0, 1): a column block is four
+// 32-pixel frames wide (the fourth is the archer's bow), and a row block
+// starts every 384 pixels with four 64-pixel walking rows. The elf's own
+// frames fill block 0, 0 to 128 x 384.
+void characterSheetSize(int& iWidth, int& iHeight)
+{
+    const int iColumnBlock = 128;
+    const int iRowBlock = 384;
+    const int iWalkingRows = 4 * 64;
+    int iLastColumn = 0;
+    int iLastRow = 1;
+    for (const KeywordLook& look : KEYWORD_LOOKS) {
+        iLastColumn = look.sheetColumn > iLastColumn ? look.sheetColumn : iLastColumn;
+        iLastRow = look.sheetRow > iLastRow ? look.sheetRow : iLastRow;
+    }
+    iWidth = (iLastColumn + 1) * iColumnBlock;
+    iHeight = iLastRow * iRowBlock + iWalkingRows;
+    iHeight = iHeight > iRowBlock ? iHeight : iRowBlock;
 }

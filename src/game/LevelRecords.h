@@ -68,12 +68,18 @@ int tileToPixel(int tile);
 // tiles of the level's tile set).
 Block* makeBlock(const BlockDescription& description, BITMAP* const* tiles);
 
-// A new character with its own sprite sheet and message.
-Npc* makeNpc(const NpcDescription& description);
+// A new character drawn from the level's one character sheet (owned by the
+// game, not by the character), with its own message.
+Npc* makeNpc(const NpcDescription& description, BITMAP* characterSheet);
+
+// The least width and height of the character sheet: every frame a
+// character of any keyword can show, and the elf's own frames, lie inside.
+void characterSheetSize(int& iWidth, int& iHeight);
 
 // Sets behaviour, sprite-sheet place and facing by a level-file keyword; an
 // unknown keyword changes nothing.
 void applyKeyword(Npc& npc, const char* cKeyword);
 
 void destroyBlock(Block* block);
+// Frees the character and its message; the sheet stays with the game.
 void destroyNpc(Npc* npc);

@@ -6,10 +6,12 @@
 // with their neighbours), 4 a tall fir, 5..59 that tile alone; codes of 4
 // and up stand in the way. At most 100 rows of 100 cells; the width of the
 // map is the number of cells on its last line that holds any (blank lines
-// at the end are not rows). docs/levels.md has the format in full.
+// at the end are not rows). A map must hold at least one
+// cell, and no NUL byte. docs/levels.md has the format in full.
 #include <allegro.h>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -75,8 +77,9 @@ int readTextChar(FILE* stream)
 }
 
 // The next piece of the file: the characters up to and including the next
-// line feed, but at most size - 1 of them. False at the end of the file.
-bool readMapPiece(FILE* stream, char* cPiece, int size)
+// line feed, but at most size - 1 of them. Returns how many characters the
+// piece holds (a NUL byte among them too), 0 at the end of the file.
+int readMapPiece(FILE* stream, char* cPiece, int size)
 {
     int iLength = 0;
     while (iLength < size - 1) {
@@ -91,7 +94,7 @@ bool readMapPiece(FILE* stream, char* cPiece, int size)
         }
     }
     cPiece[iLength] = '\0';
-    return iLength > 0;
+    return iLength;
 }
 
 // A cell's tile code as atoi reads it: leading white space, an optional
@@ -263,7 +266,8 @@ bool tileSheetHoldsAllTiles(const BITMAP* sheet)
     return holdsAllTiles(sheet);
 }
 
-void readMapRows(FILE* stream, TileMap& map, int& width, int& height, LevelReport* report)
+void readMapRows(FILE* stream, TileMap& map, int& width, int& height, LevelReport* report,
+                 bool* holdsNul)
 {
     // Rows past the last row of the map are not read: the width and height
     // always describe cells the map holds.
@@ -276,7 +280,11 @@ void readMapRows(FILE* stream, TileMap& map, int& width, int& height, LevelRepor
     // Blank lines at the end of the file are not rows: the map ends with its
     // last line that holds cells, and that line gives the width.
     int iRows = 0;
-    while (iRows < MAP_ROWS && readMapPiece(stream, cPiece, sizeof cPiece)) {
+    int iLength = 0;
+    while (iRows < MAP_ROWS && (iLength = readMapPiece(stream, cPiece, sizeof cPiece)) > 0) {
+        if (holdsNul != nullptr && memchr(cPiece, '\0', iLength) != nullptr) {
+            *holdsNul = true;
+        }
         int iCells = storeMapRow(map, iRows, cPiece, report, iStart);
         iRows++;
         if (iCells > 0) {
@@ -285,8 +293,7 @@ void readMapRows(FILE* stream, TileMap& map, int& width, int& height, LevelRepor
         }
         if (report != nullptr) {
             rows.push_back(RowShape{iStart, iCells, continued});
-            std::string piece(cPiece);
-            continued = piece.back() != '\n';
+            continued = cPiece[iLength - 1] != '\n';
             iStart = ftell(stream);
             int c = fgetc(stream);
             if (continued && c != EOF) {
@@ -314,8 +321,22 @@ void Game::loadMap(const char* path)
     if (mapFile == nullptr) {
         failWithFile("Failed to open map:  %s", openPath.c_str());
     }
-    readMapRows(mapFile, map, mapWidth, mapHeight);
+    bool holdsNul = false;
+    readMapRows(mapFile, map, mapWidth, mapHeight, nullptr, &holdsNul);
+    bool readFailed = ferror(mapFile) != 0;
     fclose(mapFile);
+    // A folder opens but cannot be read; a NUL byte, which no text file
+    // holds, marks a picture or some other file put where the map belongs
+    // (or /dev/zero); and a map of no cells would start a black world.
+    if (readFailed) {
+        failWithFile("Failed to open map:  %s", openPath.c_str());
+    }
+    if (holdsNul) {
+        failWithFile("Not a text file:  %s", openPath.c_str());
+    }
+    if (mapWidth == 0) {
+        failWithFile("Map holds no tiles:  %s", openPath.c_str());
+    }
     buildMinimap();
 }
 

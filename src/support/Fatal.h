@@ -14,3 +14,11 @@
 
 // Exit status of every fatal failure.
 const int FATAL_EXIT_STATUS = 1;
+
+// What happens to a fatal failure's first message instead of the message box
+// and the exit: a harness that loads many files in one process (a fuzz
+// target) puts in a handler that throws, and catches it. The handler must
+// not return; if it does, the game ends as usual. None restores the usual
+// ending.
+typedef void (*FatalHandler)(const char* message);
+void setFatalHandler(FatalHandler handler);

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "game/Game.h"
+#include "support/Fatal.h"
 #include "world/Block.h"
 #include "world/Npc.h"
 
@@ -44,6 +45,11 @@ BITMAP* flatPicture(int width, int height, int colour)
     BITMAP* picture = create_bitmap(width, height);
     clear_to_color(picture, colour);
     return picture;
+}
+
+void throwFatalEnd(const char* message)
+{
+    throw FuzzFatalEnd{message};
 }
 
 void fail(const char* what)
@@ -82,10 +88,10 @@ void setUpFuzzWorld()
 
     mkdir("Data", 0755);
     mkdir("Data/GFX", 0755);
-    // Small pictures keep each load quick: only the tile sheet must have
-    // its full size of 60 tiles.
-    savePicture("Data/GFX/elf.pcx", flatPicture(32, 64, makecol(10, 200, 30)));
-    savePicture("Data/GFX/wood.pcx", flatPicture(16, 16, makecol(120, 80, 40)));
+    // Flat pictures of the least sizes the loader accepts keep each load
+    // quick.
+    savePicture("Data/GFX/elf.pcx", flatPicture(256, 640, makecol(10, 200, 30)));
+    savePicture("Data/GFX/wood.pcx", flatPicture(640, 85, makecol(120, 80, 40)));
     BITMAP* sheet = create_bitmap(320, 192);
     for (int i = 0; i < TILE_COUNT; i++) {
         int x = (i % 10) * TILE_SIZE;
@@ -96,6 +102,8 @@ void setUpFuzzWorld()
 
     const char map[] = "1 2 3 4 0\n0 4 4 3 2\n1 1 1 1 1\n";
     writeFuzzFile(FUZZ_MAP_NAME, map, sizeof map - 1);
+
+    setFatalHandler(throwFatalEnd);
 }
 
 void checkLoadedGame(const Game& game)

@@ -6,8 +6,16 @@
 #include <string>
 
 // Starts Allegro without a display, makes the folder (removed again at
-// exit) and changes into it. Call once.
+// exit) and changes into it, and turns the game's fatal failures into a
+// thrown FuzzFatalEnd. Call once.
 void setUpFuzzWorld();
+
+// A load that would have ended the game with a message (a file that holds
+// no level or no map). The game shows the message and exits; a fuzz run
+// catches it and goes on with the next input.
+struct FuzzFatalEnd {
+    std::string message;
+};
 
 // Writes bytes to a file in the working folder.
 void writeFuzzFile(const char* name, const void* data, size_t size);

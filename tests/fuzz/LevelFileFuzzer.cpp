@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the level checker and the level loader as the
 // level file. The map path the bytes name is kept when it is a plain file
 // of the scratch folder and otherwise replaced by the scratch map, so that
-// the run stays about the level file's tokens and never ends on a missing
-// map (which exits by design) or reads a device.
+// the run stays about the level file's tokens and does not read a device. A file the game refuses
+// with a message ends the load by a thrown FuzzFatalEnd instead of an exit.
 #include <allegro.h>
 #include <cstdint>
 #include <cstdio>
@@ -71,17 +71,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::string level = withOpenableMap(data, size);
     writeFuzzFile("level.txt", level.data(), level.size());
-    // The checker reads the same bytes with the same readers, reporting.
-    LevelReport report;
-    checkLevel("level.txt", report);
-    formatReport(report);
     // A running clock, so that a ram's first animation step is taken.
     msClock = 12345;
     screenWidth = 640;
     screenHeight = 480;
     Game game;
     snprintf(game.levelPath, sizeof game.levelPath, "level.txt");
-    game.loadLevel();
+    try {
+        // The checker reads the same bytes with the same readers, reporting
+        // (a clean level is then loaded by the game itself).
+        LevelReport report;
+        checkLevel("level.txt", report);
+        formatReport(report);
+        game.loadLevel();
+    } catch (const FuzzFatalEnd&) {
+        // Refused with a message: what the load made so far goes with the
+        // game, as the leak check at exit sees.
+        return 0;
+    }
     checkLoadedGame(game);
     return 0;
 }

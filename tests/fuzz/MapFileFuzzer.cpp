@@ -2,7 +2,8 @@
 // it stores with a plain restatement of the map rules: lines cut into
 // pieces of at most 199 characters, a carriage return before a line feed
 // part of the line end, only the space separating cells, each cell read as
-// atoi reads it, at most 100 rows and 100 cells a row.
+// atoi reads it, at most 100 rows and 100 cells a row; a map that holds no
+// cell, or a NUL byte in the rows read, refused.
 #include <allegro.h>
 #include <climits>
 #include <cstdint>
@@ -21,6 +22,8 @@ const char* const MAP_INPUT_NAME = "fuzz-map.txt";
 struct ExpectedMap {
     std::vector<std::vector<int>> rows;
     int width = 0;
+    bool holdsNul = false;  // in the rows the loader reads
+    int cells = 0;
 };
 
 int atoiPinned(const std::string& cell)
@@ -54,6 +57,7 @@ ExpectedMap expectedMap(const uint8_t* data, size_t size)
         }
         std::string piece = text.substr(at, pieceEnd - at);
         at = pieceEnd;
+        map.holdsNul = map.holdsNul || piece.find('\0') != std::string::npos;
         piece = piece.substr(0, piece.find_first_of(std::string("\n\0", 2)));
         std::vector<int> cells;
         size_t start = 0;
@@ -69,6 +73,7 @@ ExpectedMap expectedMap(const uint8_t* data, size_t size)
             start = space + 1;
         }
         map.width = static_cast<int>(cells.size());
+        map.cells += map.width;
         map.rows.push_back(cells);
     }
     return map;
@@ -91,11 +96,23 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     writeFuzzFile(MAP_INPUT_NAME, data, size);
+    ExpectedMap expected = expectedMap(data, size);
+    // A map with a NUL byte, or with no cells, is refused with a message.
+    bool refused = expected.holdsNul || expected.cells == 0;
     Game game;
-    game.loadMap(MAP_INPUT_NAME);
+    try {
+        game.loadMap(MAP_INPUT_NAME);
+    } catch (const FuzzFatalEnd&) {
+        if (!refused) {
+            mismatch("a map the rules accept was refused");
+        }
+        return 0;
+    }
+    if (refused) {
+        mismatch("a map without cells, or with a NUL byte, was accepted");
+    }
     checkLoadedGame(game);
 
-    ExpectedMap expected = expectedMap(data, size);
     if (game.mapHeight != static_cast<int>(expected.rows.size())) {
         mismatch("height");
     }

@@ -2,8 +2,10 @@
 // them, files that are cut short or malformed, missing pictures, and what a
 // new load replaces.
 #include <allegro.h>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <sys/stat.h>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -11,6 +13,8 @@
 
 #include "LevelTestWorld.h"
 #include "app/Globals.h"
+#include "PcxFiles.h"
+#include "support/Fatal.h"
 #include "support/Timing.h"
 #include "game/Game.h"
 #include "world/Block.h"
@@ -143,11 +147,12 @@ TEST_F(LevelLoadTest, ReadsHeaderMapBlocksAndCharacters)
     EXPECT_EQ(npcs[0]->messages[1], nullptr);
     EXPECT_EQ(npcs[1]->behaviour, ARCHER);
     EXPECT_STREQ(npcs[1]->messages[0], "Watch_out");
-    // Every character has its own sprite sheet.
-    ASSERT_NE(npcs[0]->sprite, nullptr);
-    ASSERT_NE(npcs[1]->sprite, nullptr);
-    EXPECT_NE(npcs[0]->sprite, npcs[1]->sprite);
-    EXPECT_NE(npcs[0]->sprite, game->player.sprite);
+    // The characters all draw from the level's one sheet; the elf has its
+    // own copy, which the game loop frees.
+    ASSERT_NE(game->characterSheet, nullptr);
+    EXPECT_EQ(npcs[0]->sprite, game->characterSheet);
+    EXPECT_EQ(npcs[1]->sprite, game->characterSheet);
+    EXPECT_NE(game->player.sprite, game->characterSheet);
 
     for (ListNode* node = game->npcs; node != nullptr; node = node->link) {
         EXPECT_EQ(node->iKey, 0);
@@ -325,18 +330,15 @@ TEST_F(LevelLoadTest, FileCutShortKeepsTheWholeRecordsBeforeTheCut)
         int mapWidth;
     };
     const CutCase cases[] = {
-        {"more blocks counted than written", header() + "5\n1 1 44 10 true\n2 2 44 10 x\n", 2, 0, 3},
+        {"more blocks counted than written", header() + "3\n1 1 44 10 true\n22 22 44 100 false\n", 2, 0,
+         3},
         {"block cut inside", header() + "2\n1 1 44 10 true\n2 2 44\n", 1, 0, 3},
         {"word where a number belongs", header() + "3\n1 1 44 10 x\n2 two 44 10 x\n3 3 44 10 x\n0\n",
          1, 0, 3},
-        {"character count far beyond the file", header() + "0\n1000000\n" + npcLine("HUNT"), 0, 1, 3},
         {"character cut before its message", header() + "0\n2\n" + npcLine("HUNT") + "HUNT 1 1 1 1 1",
          0, 1, 3},
         {"no character count", header() + "1\n1 1 44 10 x\n", 1, 0, 3},
         {"letters for the block count", header() + "many\n1 1 44 10 x\n0\n", 0, 0, 3},
-        {"no map path", "A 1 2 B 3 4 C 5 6 D 7 8\n", 0, 0, 0},
-        {"header cut inside", "A 1 2 B 3", 0, 0, 0},
-        {"empty file", "", 0, 0, 0},
     };
     for (const CutCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -349,9 +351,27 @@ TEST_F(LevelLoadTest, FileCutShortKeepsTheWholeRecordsBeforeTheCut)
     }
 }
 
+// Stands in for the message box and the exit of a fatal failure, so that a
+// test can look at the game the failed load left behind.
+struct FatalEnd {
+    std::string message;
+};
+
+void throwFatalEnd(const char* message)
+{
+    throw FatalEnd{message};
+}
+
 TEST_F(LevelLoadTest, HeaderCutShortLeavesNoEntryUnset)
 {
-    load("Start 1 2 Holly 3 4 Sleigh x");
+    setFatalHandler(throwFatalEnd);
+    try {
+        load("Start 1 2 Holly 3 4 Sleigh x");
+        ADD_FAILURE() << "a level without a map was loaded";
+    } catch (const FatalEnd& end) {
+        EXPECT_EQ(end.message, "Level file names no map:  level.txt");
+    }
+    setFatalHandler(nullptr);
     EXPECT_STREQ(game->levelEntries[1].name, "Holly");
     EXPECT_EQ(game->levelEntries[1].secondValue, 4);
     EXPECT_STREQ(game->levelEntries[2].name, "Sleigh");
@@ -476,11 +496,16 @@ TEST_F(LevelLoadTest, WhatTheGameLoopFreedIsNotFreedAgain)
 // LeakSanitizer show nothing is left behind.)
 TEST_F(LevelLoadTest, ANewLoadReplacesWhatTheListsHeld)
 {
+    // Two characters on the game's sheet: the new load frees it once.
+    game->characterSheet = create_bitmap(8, 8);
     Npc* visitor = new Npc();
-    visitor->sprite = create_bitmap(8, 8);
+    visitor->sprite = game->characterSheet;
+    Npc* friendOfVisitor = new Npc();
+    friendOfVisitor->sprite = game->characterSheet;
     Block* crate = new Block();
     crate->image = create_bitmap(8, 8);
     game->npcs = appendWithIKey(nullptr, visitor, 0);
+    game->npcs = appendWithIKey(game->npcs, friendOfVisitor, 0);
     game->blocks = appendWithIKey(nullptr, crate, 0);
     load(header() + "0\n1\n" + npcLine("HUNT"));
     ASSERT_NE(game->npcs, nullptr);
@@ -513,28 +538,57 @@ TEST_F(LevelLoadTest, MissingMapEndsTheGameNamingIt)
 
 TEST_F(LevelLoadTest, MissingOrUnfitPicturesEndTheGameNamingThem)
 {
+    using pcxfiles::pcxBytes;
+    using pcxfiles::sized;
+    using levelworld::flatPicture;
     struct PictureCase {
+        const char* what;
         const char* file;
-        BITMAP* replacement;  // none: the file is removed
+        BITMAP* replacement;  // a picture saved in the file's place
+        std::string bytes;    // or these bytes; with neither the file is removed
         const char* message;
     };
+    const std::string elfGone = "Failed to open image:  \\.//Data//GFX//elf\\.pcx";
+    const std::string woodGone = "Failed to open image:  \\.//Data//GFX//wood\\.pcx";
+    const std::string tilesGone = "Failed to open image:  \\.//Data//GFX//tilemap\\.pcx";
+    const std::string sheetSmall = "Character sheet smaller than 256 x 640:  \\.//Data//GFX//elf\\.pcx";
+    const std::string panelSmall = "Panel smaller than 640 x 85:  \\.//Data//GFX//wood\\.pcx";
+    const std::string tilesSmall = "Tile sheet too small for 60 tiles:  \\.//Data//GFX//tilemap\\.pcx";
     const PictureCase cases[] = {
-        {"Data/GFX/elf.pcx", nullptr, "Failed to open image:  \\.//Data//GFX//elf\\.pcx"},
-        {"Data/GFX/wood.pcx", nullptr, "Failed to open image:  \\.//Data//GFX//wood\\.pcx"},
-        {"Data/GFX/tilemap.pcx", nullptr, "Failed to open image:  \\.//Data//GFX//tilemap\\.pcx"},
-        {"Data/GFX/tilemap.pcx", levelworld::makeTileSheet(320, 160),
-         "Tile sheet too small for 60 tiles:  \\.//Data//GFX//tilemap\\.pcx"},
-        {"Data/GFX/tilemap.pcx", levelworld::makeTileSheet(300, 400),
-         "Tile sheet too small for 60 tiles:  \\.//Data//GFX//tilemap\\.pcx"},
+        {"no character sheet", "Data/GFX/elf.pcx", nullptr, "", elfGone.c_str()},
+        {"no panel", "Data/GFX/wood.pcx", nullptr, "", woodGone.c_str()},
+        {"no tile sheet", "Data/GFX/tilemap.pcx", nullptr, "", tilesGone.c_str()},
+        {"tile sheet too short", "Data/GFX/tilemap.pcx", levelworld::makeTileSheet(320, 160), "",
+         tilesSmall.c_str()},
+        {"tile sheet too narrow", "Data/GFX/tilemap.pcx", levelworld::makeTileSheet(300, 400), "",
+         tilesSmall.c_str()},
+        {"character sheet claiming 40000 x 40000", "Data/GFX/elf.pcx", nullptr,
+         pcxBytes(sized(40000, 40000), 4096), elfGone.c_str()},
+        {"character sheet of 100 bytes", "Data/GFX/elf.pcx", nullptr,
+         pcxBytes(sized(256, 640), 0).substr(0, 100), elfGone.c_str()},
+        {"character sheet of one frame", "Data/GFX/elf.pcx", flatPicture(16, 16, 0x336699), "",
+         sheetSmall.c_str()},
+        {"character sheet a row short", "Data/GFX/elf.pcx", flatPicture(256, 639, 0x336699), "",
+         sheetSmall.c_str()},
+        {"character sheet a column short", "Data/GFX/elf.pcx", flatPicture(255, 640, 0x336699), "",
+         sheetSmall.c_str()},
+        {"panel of 10 x 10", "Data/GFX/wood.pcx", flatPicture(10, 10, 0x804020), "", panelSmall.c_str()},
+        {"panel a row short of the minimap", "Data/GFX/wood.pcx", flatPicture(640, 84, 0x804020), "",
+         panelSmall.c_str()},
+        {"panel claiming 40000 x 40000", "Data/GFX/wood.pcx", nullptr, pcxBytes(sized(40000, 40000), 4096),
+         woodGone.c_str()},
+        {"tile sheet claiming 40000 x 40000", "Data/GFX/tilemap.pcx", nullptr,
+         pcxBytes(sized(40000, 40000), 4096), tilesGone.c_str()},
     };
-    world.writeLevel(*game, header() + "0\n0\n");
     for (const PictureCase& c : cases) {
-        SCOPED_TRACE(c.file);
+        SCOPED_TRACE(c.what);
         LevelWorld pictures;  // a fresh data tree for each case
         pictures.writeLevel(*game, header() + "0\n0\n");
         pictures.write("map.txt", "1\n");
         if (c.replacement != nullptr) {
             levelworld::savePicture(c.file, c.replacement);
+        } else if (!c.bytes.empty()) {
+            pcxfiles::writeBytes(c.file, c.bytes);
         } else {
             ASSERT_EQ(remove(c.file), 0);
         }
@@ -545,6 +599,69 @@ TEST_F(LevelLoadTest, MissingOrUnfitPicturesEndTheGameNamingThem)
             },
             ::testing::ExitedWithCode(1), c.message);
     }
+}
+
+// Files that open but hold no level: each ends the game with a message
+// naming the file, instead of starting a black world or filling the memory.
+TEST_F(LevelLoadTest, UnusableLevelFileEndsTheGameNamingIt)
+{
+    const std::string noMap = "^Level file names no map:  level\\.txt$";
+    const std::string notText = "^Not a text file:  level\\.txt$";
+    const std::string cannotOpen = "^Failed to open file:  level\\.txt$";
+    const std::string tooMany = "^Level file counts more records than it holds:  level\\.txt$";
+    struct LevelCase {
+        const char* what;
+        std::string text;  // the level file, unless kind says otherwise
+        const char* kind;  // "text", "folder" or "zero" (a link to /dev/zero)
+        const std::string& message;
+    };
+    const LevelCase cases[] = {
+        {"an empty file", "", "text", noMap},
+        {"only blank lines", "\n \n\t\r\n", "text", noMap},
+        {"header cut inside", "A 1 2 B 3", "text", noMap},
+        {"header without a map path", "A 1 2 B 3 4 C 5 6 D 7 8\n", "text", noMap},
+        {"a picture's bytes", pcxfiles::pcxBytes(pcxfiles::sized(8, 8), 64), "text", notText},
+        {"a level with one NUL byte at its end", header() + "0\n0\n" + std::string(1, '\0'), "text",
+         notText},
+        {"a folder", "", "folder", cannotOpen},
+        {"/dev/zero", "", "zero", cannotOpen},
+        {"a million characters in one line's room", header() + "0\n1000000\n" + npcLine("HUNT"), "text",
+         tooMany},
+        {"the largest count there is", header() + "2147483647\n0 0 0 0 x\n", "text", tooMany},
+        {"two blocks in one block's room", header() + "2\n0 0 0 0 x\n", "text", tooMany},
+        {"characters after the blocks beyond the file", header() + "1\n0 0 0 0 x\n50\n" + npcLine("HUNT"),
+         "text", tooMany},
+    };
+    for (const LevelCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        remove("level.txt");
+        rmdir("level.txt");
+        if (strcmp(c.kind, "folder") == 0) {
+            ASSERT_EQ(mkdir("level.txt", 0755), 0);
+        } else if (strcmp(c.kind, "zero") == 0) {
+            ASSERT_EQ(symlink("/dev/zero", "level.txt"), 0);
+        } else {
+            world.write("level.txt", c.text);
+        }
+        snprintf(game->levelPath, sizeof game->levelPath, "level.txt");
+        EXPECT_EXIT(
+            {
+                dup2(2, 1);
+                setvbuf(stdout, nullptr, _IONBF, 0);
+                game->loadLevel();
+            },
+            ::testing::ExitedWithCode(1), c.message);
+    }
+}
+
+TEST_F(LevelLoadTest, RecordsInTheFewestBytesTheyCanTakeAreRead)
+{
+    // Each token one character behind one separator: exactly the bytes the
+    // counts allow, so the count check must not refuse them.
+    load(header() + "2\n0 0 0 0 x 1 1 1 1 y\n1\nHUNT 1 1 1 1 1 m");
+    EXPECT_EQ(blocksOf(*game).size(), 2u);
+    ASSERT_EQ(npcsOf(*game).size(), 1u);
+    EXPECT_STREQ(npcsOf(*game)[0]->messages[0], "m");
 }
 
 TEST_F(LevelLoadTest, ATileSheetWiderThanTenTilesIsCutRowByRow)

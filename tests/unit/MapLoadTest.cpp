@@ -1,7 +1,9 @@
 // The map file: which cells each line gives, how big the map counts, and the
 // minimap drawn from it.
 #include <allegro.h>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -108,7 +110,6 @@ TEST_F(MapLoadTest, LinesGiveRowsOfSpaceSeparatedCells)
         {"nor are several, or lines of spaces", "1 2\n3 4 5\n\n  \n\n", {{0, 0, 1}, {1, 0, 2}, {0, 1, 3}, {1, 1, 4}, {2, 1, 5}}, 3, 2},
         {"a blank line in between still is", "1\n\n2\n\n", {{0, 0, 1}, {0, 2, 2}}, 1, 3},
         {"width comes from the last line", "0 1 2 3 4 5 6 7 8 9\n1 2 3\n", tenThenThree, 3, 2},
-        {"empty file", "", {}, 0, 0},
     };
     for (const MapCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -170,9 +171,9 @@ TEST_F(MapLoadTest, ALoadCountsAfresh)
     load("1\n");
     EXPECT_EQ(game->mapWidth, 1);
     EXPECT_EQ(game->mapHeight, 1);
-    load("");
-    EXPECT_EQ(game->mapWidth, 0);
-    EXPECT_EQ(game->mapHeight, 0);
+    load("5 6\n7\n\n");
+    EXPECT_EQ(game->mapWidth, 1);
+    EXPECT_EQ(game->mapHeight, 2);
 }
 
 TEST_F(MapLoadTest, MissingMapEndsTheGameNamingIt)
@@ -183,6 +184,51 @@ TEST_F(MapLoadTest, MissingMapEndsTheGameNamingIt)
             game->loadMap("no-such-map.txt");
         },
         ::testing::ExitedWithCode(1), "Failed to open map:  no-such-map.txt");
+}
+
+// Files that open but hold no map: each ends the game with a message naming
+// the file, instead of starting a black world.
+TEST_F(MapLoadTest, UnusableMapEndsTheGameNamingIt)
+{
+    const std::string noTiles = "^Map holds no tiles:  map\\.txt$";
+    const std::string notText = "^Not a text file:  map\\.txt$";
+    const std::string cannotRead = "^Failed to open map:  map\\.txt$";
+    struct UnusableCase {
+        const char* what;
+        std::string text;  // the map file, unless kind says otherwise
+        const char* kind;  // "text", "folder" or "zero" (a link to /dev/zero)
+        const std::string& message;
+    };
+    std::string picture = "\x0a\x05\x01\x08" + std::string(60, '\0') + "\xff\x40 12 7\n";
+    const UnusableCase cases[] = {
+        {"an empty file", "", "text", noTiles},
+        {"only line ends", "\n\n\r\n\n", "text", noTiles},
+        {"only spaces", "   \n \n  ", "text", noTiles},
+        {"a hundred empty rows before the cells", std::string(100, '\n') + "1 2 3\n", "text", noTiles},
+        {"a picture's bytes", picture, "text", notText},
+        {"cells and then a NUL byte", "1 2 3\n4 5\n" + std::string(1, '\0') + "6\n", "text", notText},
+        {"a folder", "", "folder", cannotRead},
+        {"/dev/zero", "", "zero", notText},
+    };
+    for (const UnusableCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        remove("map.txt");
+        rmdir("map.txt");
+        if (strcmp(c.kind, "folder") == 0) {
+            ASSERT_EQ(mkdir("map.txt", 0755), 0);
+        } else if (strcmp(c.kind, "zero") == 0) {
+            ASSERT_EQ(symlink("/dev/zero", "map.txt"), 0);
+        } else {
+            world.write("map.txt", c.text);
+        }
+        EXPECT_EXIT(
+            {
+                dup2(2, 1);
+                setvbuf(stdout, nullptr, _IONBF, 0);
+                game->loadMap("map.txt");
+            },
+            ::testing::ExitedWithCode(1), c.message);
+    }
 }
 
 int expectedMinimapColour(int code)
@@ -252,11 +298,15 @@ TEST_F(MapLoadTest, AMapEndingInBlankLinesIsStillPlayable)
     EXPECT_EQ(getpixel(game->minimap, 40, 40), GREEN) << "the minimap shows the map";
 }
 
-TEST_F(MapLoadTest, EmptyMapLeavesTheMinimapBlack)
+// A map of no cells is refused when loaded; the minimap itself still stays
+// black rather than stretching a picture of no pixels.
+TEST_F(MapLoadTest, AMinimapOfNoCellsIsBlack)
 {
-    for (const char* text : {"", "\n\n", " \n"}) {
-        SCOPED_TRACE(text);
-        load(text);
+    for (int width : {0, 3}) {
+        SCOPED_TRACE(width);
+        game->mapWidth = width;
+        game->mapHeight = 3 - width;
+        game->buildMinimap();
         ASSERT_NE(game->minimap, nullptr);
         ASSERT_EQ(game->minimap->w, 80);
         int lit = 0;

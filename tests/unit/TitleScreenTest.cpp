@@ -7,6 +7,9 @@
 #include <thread>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include "PcxFiles.h"
 #include "app/TitleScreen.h"
 
 #include "app/TitleChoice.h"
@@ -114,6 +117,62 @@ TEST_F(TitleScreen, MissingPictureAndSongLeaveADarkSilentTitle)
         },
         ::testing::ExitedWithCode(0),
         "^Failed to load midi song: sleighrd.mid\ntitle ended, pixel 0, depth 24\n$");
+}
+
+// The title is drawn only when it is a whole picture covering the screen;
+// anything else leaves the title dark (and never reaches the library's
+// loader when its header alone gives it away).
+TEST_F(TitleScreen, OnlyAWholeScreenSizedTitleIsDrawn)
+{
+    using pcxfiles::pcxBytes;
+    using pcxfiles::sized;
+    struct TitleCase {
+        const char* what;
+        int width;          // a picture of this size, when bytes is empty
+        int height;
+        std::string bytes;
+        bool drawn;
+    };
+    const TitleCase cases[] = {
+        {"640 x 480", 640, 480, "", true},
+        {"larger than the screen", 800, 600, "", true},
+        {"a column short", 639, 480, "", false},
+        {"a row short", 640, 479, "", false},
+        {"100 bytes", 0, 0, pcxBytes(sized(640, 480), 0).substr(0, 100), false},
+        {"a whole header and 100 bytes of pixels", 0, 0, pcxBytes(sized(640, 480), 100), false},
+        {"a header claiming 40000 x 40000", 0, 0, pcxBytes(sized(40000, 40000), 4096), false},
+    };
+    char cFolder[] = "/tmp/holly-title-XXXXXX";
+    ASSERT_NE(mkdtemp(cFolder), nullptr);
+    char cPrevious[4096];
+    ASSERT_NE(getcwd(cPrevious, sizeof cPrevious), nullptr);
+    ASSERT_EQ(chdir(cFolder), 0);
+    mkdir("Data", 0755);
+    mkdir("Data/GFX", 0755);
+    for (const TitleCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.bytes.empty()) {
+            BITMAP* picture = create_bitmap(c.width, c.height);
+            clear_to_color(picture, makecol(200, 20, 20));
+            PALETTE palette;
+            get_palette(palette);
+            save_pcx("Data/GFX/title.pcx", picture, palette);
+            destroy_bitmap(picture);
+        } else {
+            pcxfiles::writeBytes("Data/GFX/title.pcx", c.bytes);
+        }
+        BITMAP* title = loadTitlePicture();
+        EXPECT_EQ(title != nullptr, c.drawn);
+        if (title != nullptr) {
+            EXPECT_EQ(title->w, c.width);
+            destroy_bitmap(title);
+        }
+    }
+    remove("Data/GFX/title.pcx");
+    rmdir("Data/GFX");
+    rmdir("Data");
+    ASSERT_EQ(chdir(cPrevious), 0);
+    rmdir(cFolder);
 }
 
 } // namespace

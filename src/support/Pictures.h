@@ -1,0 +1,45 @@
+// Every picture the game shows is loaded here. The file's PCX header is read
+// and checked before the library's loader sees the file: the loader trusts
+// the sizes a header claims, and a header claiming tens of thousands of
+// pixels a side makes its size arithmetic wrap and write past the picture
+// it made.
+#pragma once
+
+#include <cstdio>
+
+struct BITMAP;
+
+// Widest and tallest picture the game accepts. The largest it ships is the
+// 640 x 480 title; 4096 leaves room for any picture the game could draw,
+// and a 4096 x 4096 picture at 32 bits is 64 MB, far below the 2 GB where
+// the library's byte count of a picture wraps (about 23,000 pixels a side).
+const int PICTURE_SIDE_LIMIT = 4096;
+
+// What a PCX header says, as far as the game and the loader use it.
+struct PcxHeader {
+    int width;
+    int height;
+    int planes;        // 1 (palette) or 3 (true colour)
+    int bytesPerLine;  // bytes of one plane of one line
+};
+
+enum PictureCheck {
+    PICTURE_FITS,
+    PICTURE_UNREADABLE,  // missing, a folder, or shorter than a header
+    PICTURE_NOT_PCX,     // a header of some other kind, or a kind the loader cannot read
+    PICTURE_TOO_LARGE,   // wider or taller than PICTURE_SIDE_LIMIT
+    PICTURE_CUT_SHORT,   // fewer bytes than the pixels the header claims can pack into
+};
+
+// Reads and checks the 128-byte header at the start of the stream; on
+// PICTURE_FITS the header is filled in. fileSize is the stream's length in
+// bytes, which bounds the pixel data the header may claim.
+PictureCheck checkPcxHeader(FILE* stream, long fileSize, PcxHeader& header);
+
+// The same check for the file at path.
+PictureCheck checkPictureFile(const char* path, PcxHeader& header);
+
+// The picture at path, or none when the file is missing or its header
+// describes no picture the game could use. The caller says what a missing
+// picture means for it.
+BITMAP* loadPicture(const char* path);
