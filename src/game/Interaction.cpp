@@ -92,6 +92,9 @@ void Game::interact()
         talking = true;
         npc->savedBehaviour = npc->behaviour;
         npc->behaviour = TEMP;
+        if (npc->endsQuest) {
+            completeQuest(npc);
+        }
         return;
     }
 

@@ -49,6 +49,37 @@ void prepareRam(Npc& npc)
     npc.direction = NONE;
 }
 
+// Talk flag 2: a friendly character whose talk completes the level.
+const int QUEST_KEEPER_FLAG = 2;
+
+// Hostile characters that would wear the friendly elf's look wear the imp's
+// (column block 2 of the sheet); archers and rams have their own looks. A
+// character starts on its own standing frame, which a FROZEN one keeps.
+void chooseLook(Npc& npc)
+{
+    if (!npc.canTalk && npc.sheetColumn == 1 && npc.sheetRow == 0) {
+        npc.sheetColumn = 2;
+    }
+    if (npc.behaviour != RAM) {
+        npc.frameX = npc.sheetColumn * 128 + 32;
+        npc.frameY = npc.sheetRow * 384;
+    }
+}
+
+// A hostile wanderer strays at most this many cells from where it was
+// placed, so it keeps to its own part of the level.
+const int HOSTILE_ROAM_RANGE = 6;
+
+void keepHostileWandererNearHome(Npc& npc)
+{
+    if (npc.canTalk || npc.behaviour != RANDOM) {
+        return;
+    }
+    npc.homeColumn = (npc.x - 16) / TILE_SIZE;
+    npc.homeRow = npc.y / TILE_SIZE;
+    npc.roamRange = HOSTILE_ROAM_RANGE;
+}
+
 } // namespace
 
 bool readLevelEntry(FILE* stream, LevelEntry& entry)
@@ -131,7 +162,10 @@ Npc* makeNpc(const NpcDescription& description)
     applyKeyword(*npc, description.cKeyword);
     npc->x = tileToPixel(description.column);
     npc->y = tileToPixel(description.row);
-    npc->canTalk = description.talkFlag == 1;
+    npc->canTalk = description.talkFlag == 1 || description.talkFlag == QUEST_KEEPER_FLAG;
+    npc->endsQuest = description.talkFlag == QUEST_KEEPER_FLAG;
+    chooseLook(*npc);
+    keepHostileWandererNearHome(*npc);
     npc->moveDelay = description.moveDelay;
     npc->animDelay = description.animDelay;
     npc->messages = new char*[2];

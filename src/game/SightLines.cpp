@@ -35,7 +35,8 @@ void Game::checkSightLines()
 // The scans start next to the elf and walk a cell at a time toward the
 // archer, stopping 16 pixels short of it. Every cell that would refuse the elf
 // (bounds, walls, any character including the archer, any block) shelters it;
-// a scan does not stop at the first one.
+// a scan does not stop at the first one. A shot throws a snowball, which
+// catches the elf.
 void Game::archerShoot(Npc* archer)
 {
     bool blocked = true;
@@ -80,7 +81,7 @@ void Game::archerShoot(Npc* archer)
         archer->behaviour = FROZEN;
         archer->frameX = archer->sheetColumn * 128 + 96;
         archer->frameY = archer->sheetRow * 192 + 128;
-        player.capture();
+        throwSnowball(archer);
     }
 }
 

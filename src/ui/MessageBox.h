@@ -11,6 +11,10 @@ public:
     int height;
     BITMAP* bitmap;  // owned between creation and release
     bool created;    // the bitmap exists and the box is shown
+    // 1: the plain 8 x 8 glyphs, lines broken before 78 characters. 2: the
+    // game's readable look, glyphs twice the size with a dark shadow, lines
+    // broken before 38 characters.
+    int textScale;
 
     MessageBox();
 
@@ -18,8 +22,11 @@ public:
     void createDefault();
     // Opens a box of the given geometry unless one is open.
     void create(int x, int y, int width, int height);
-    // Draws the text word-wrapped in white onto the open box.
-    void printText(const char* text);
+    // Draws the text word-wrapped in white onto the open box, from the given
+    // line on (the first is 1). A '_' shows as a space, so a message that is
+    // one word in a level file reads as a sentence and breaks between its
+    // words. Returns the line after the last one drawn.
+    int printText(const char* text, int firstLine = 1);
     // Closes the box and frees its bitmap; the geometry stays.
     void release();
 
