@@ -19,8 +19,16 @@
 //                        place the bottom-right corner of the 32 x 64 frame,
 //                        so the character stands in cell (column - 1, row);
 //                        talk 1 makes a friendly character that can be
-//                        talked to (and never catches the elf); the message
-//                        is one word of up to 199 characters.
+//                        talked to (and never catches the elf), talk 2 a
+//                        friendly one whose talk completes the level, any
+//                        other value a hostile one (an imp to look at, unless
+//                        it is an archer or a ram); the message is one word
+//                        of up to 199 characters. The message box shows each
+//                        '_' in it as a space and breaks its lines there, so
+//                        "Merry_Christmas!" reads "Merry Christmas!". A
+//                        hostile character shows its message when it
+//                        catches the elf. A hostile RANDOM character keeps
+//                        within 6 cells of where it is placed.
 //
 // Nothing after the last character is read. A file that ends early keeps
 // the whole records before that point.
