@@ -50,12 +50,15 @@ bool enterHeld()
     return key[KEY_ENTER] || key[KEY_ENTER_PAD];
 }
 
-// The message, a blank line, then how to go on.
+// The message, a blank line, then how to go on; after a message of three
+// lines the hint follows at once, on the box's last line.
+const int LAST_LINE = 4;
+
 void showEnding(MessageBox& box, const char* message, const char* hint)
 {
     box.createDefault();
     int next = box.printText(message);
-    box.printText(hint, next + 1);
+    box.printText(hint, next + 1 <= LAST_LINE ? next + 1 : LAST_LINE);
 }
 
 } // namespace

@@ -23,6 +23,7 @@ const int DEFAULT_HEIGHT = 100;
 const int LINE_BREAK_LENGTH = 78;
 const int READABLE_BREAK_LENGTH = 38;
 const int READABLE_SCALE = 2;
+const int READABLE_LINE_PITCH = 18;
 // Text starts 8 pixels in; lines are one 8-pixel glyph row apart.
 const int TEXT_LEFT = 8;
 const int LINE_HEIGHT = 8;
@@ -74,18 +75,26 @@ void drawLines(BITMAP* canvas, const std::vector<std::string>& lines, int firstL
 }
 
 // The lines drawn at scale onto the box: each glyph pixel becomes a
-// scale x scale square, over a shadow one pixel down and right.
+// scale x scale square, over a shadow one pixel down and right. Line n's
+// top is at READABLE_LINE_PITCH x n - 2, so line 1 starts at 16 like the
+// doubled plain line would, and lines keep a gap between them.
 void drawScaledLines(BITMAP* box, const std::vector<std::string>& lines, int firstLine, int scale)
 {
-    BITMAP* small = create_bitmap(box->w / scale, box->h / scale);
-    BITMAP* large = create_bitmap(box->w, box->h);
-    drawLines(small, lines, firstLine, DARK_SLATE_BLUE);
-    stretch_blit(small, large, 0, 0, small->w, small->h, 0, 0, small->w * scale, small->h * scale);
-    masked_blit(large, box, 0, 0, 1, 1, large->w, large->h);
-    drawLines(small, lines, firstLine, WHITE);
-    rectfill(large, 0, 0, large->w, large->h, depthColour(MAGENTA, large));
-    stretch_blit(small, large, 0, 0, small->w, small->h, 0, 0, small->w * scale, small->h * scale);
-    masked_blit(large, box, 0, 0, 0, 0, large->w, large->h);
+    BITMAP* small = create_bitmap(box->w / scale, LINE_HEIGHT);
+    BITMAP* large = create_bitmap(box->w, LINE_HEIGHT * scale);
+    int lineNumber = firstLine;
+    for (const std::string& line : lines) {
+        int top = READABLE_LINE_PITCH * lineNumber - 2;
+        const int colours[2] = {DARK_SLATE_BLUE, WHITE};
+        for (int layer = 0; layer < 2; layer++) {
+            rectfill(small, 0, 0, small->w, small->h, depthColour(MAGENTA, small));
+            textprintf(small, font, TEXT_LEFT, 0, depthColour(colours[layer], small), "%s", line.c_str());
+            stretch_blit(small, large, 0, 0, small->w, small->h, 0, 0, small->w * scale, small->h * scale);
+            int shadow = layer == 0 ? 1 : 0;
+            masked_blit(large, box, 0, 0, shadow, top + shadow, large->w, large->h);
+        }
+        lineNumber++;
+    }
     destroy_bitmap(small);
     destroy_bitmap(large);
 }

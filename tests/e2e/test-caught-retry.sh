@@ -46,10 +46,11 @@ done
 sleep 0.5
 screenshot caught
 # The box: the imp's message on its first line (view rows 316..331, glyphs
-# twice the size), nothing on the second, how to go on on the third.
+# twice the size, lines 18 rows apart), nothing on the second, how to go on
+# on the third.
 message=$(box_text caught 316 16)
-blank=$(box_text caught 332 16)
-hint=$(box_text caught 348 16)
+blank=$(box_text caught 333 18)
+hint=$(box_text caught 352 16)
 [ "$message" -gt 100 ] || fail "no catcher's message in the box ($message white pixels)"
 [ "$blank" -eq 0 ] || fail "the line between message and hint is not empty ($blank)"
 [ "$hint" -gt 300 ] || fail "no 'Enter: try again' line in the box ($hint white pixels)"

@@ -303,7 +303,7 @@ TEST_F(MessageBoxTest, ReadableTextHasDoubleGlyphsOverAShadowAndBreaksBefore38)
     EXPECT_GT(white, 20);
 
     // Lines of at most 37 characters, broken at the last space before 38:
-    // line n starts at row 16n.
+    // line n starts at row 18n - 2, 16 rows of glyphs and a gap.
     box.release();
     box.createDefault();
     std::string text = textWithSpaces(50, {20});
@@ -318,11 +318,18 @@ TEST_F(MessageBoxTest, ReadableTextHasDoubleGlyphsOverAShadowAndBreaksBefore38)
         return n;
     };
     EXPECT_EQ(whiteInRows(16), 0) << "line 1 left free";
-    EXPECT_GT(whiteInRows(32), 0);
-    EXPECT_GT(whiteInRows(48), 0);
-    EXPECT_EQ(whiteInRows(64), 0);
+    EXPECT_GT(whiteInRows(34), 0);
+    EXPECT_GT(whiteInRows(52), 0);
+    EXPECT_EQ(whiteInRows(70), 0);
+    int inGap = 0;
+    for (int y : {32, 33, 50, 51}) {
+        for (int x = 1; x < 640; x++) {
+            inGap += getpixel(box.bitmap, x, y) == WHITE;
+        }
+    }
+    EXPECT_EQ(inGap, 0) << "two empty rows above each line";
     int rightmost = 0;
-    for (int y = 32; y < 48; y++) {
+    for (int y = 34; y < 50; y++) {
         for (int x = 1; x < 640; x++) {
             if (getpixel(box.bitmap, x, y) == WHITE) {
                 rightmost = std::max(rightmost, x);

@@ -11,12 +11,14 @@
 
 namespace {
 
-// White glyph pixels in the box's text rows from line first to line last
-// (readable lines are 16 pixels apart).
+// The top row of a readable text line (16 pixels tall, 18 apart).
+int lineTop(int line) { return 18 * line - 2; }
+
+// White glyph pixels in the box's text rows from line first to line last.
 int whiteInLines(const MessageBox& box, int first, int last)
 {
     int count = 0;
-    for (int y = 16 * first; y < 16 * (last + 1) && y < box.height; y++) {
+    for (int y = lineTop(first); y < lineTop(last) + 17 && y < box.height; y++) {
         for (int x = 4; x < box.width - 4; x++) {
             count += getpixel(box.bitmap, x, y) == WHITE;
         }
@@ -73,10 +75,10 @@ TEST(OutcomeTest, ACatchShowsTheCatchersMessageAndHowToGoOn)
     const MessageBox& box = world.game.messageBox;
     ASSERT_TRUE(box.created);
     // Line 1 the catcher's message, line 3 the way on, nothing between.
-    EXPECT_EQ(boxPixels(box).substr(0, 640 * 32), boxWith("Gotcha!").substr(0, 640 * 32));
+    EXPECT_EQ(boxPixels(box).substr(0, 640 * 33), boxWith("Gotcha!").substr(0, 640 * 33));
     EXPECT_EQ(whiteInLines(box, 2, 2), 0);
-    EXPECT_EQ(boxPixels(box).substr(640 * 48, 640 * 16),
-              boxWith("Enter: try again   Escape: leave", 3).substr(640 * 48, 640 * 16));
+    EXPECT_EQ(boxPixels(box).substr(640 * lineTop(3), 640 * 17),
+              boxWith("Enter: try again   Escape: leave", 3).substr(640 * lineTop(3), 640 * 17));
 }
 
 TEST(OutcomeTest, OnlyAFreshPressOfEnterAfterTheCatchStartsAgain)
@@ -124,7 +126,7 @@ TEST(OutcomeTest, BeingCaughtWhileTalkingClosesTheConversationAndTheTalkerResume
     EXPECT_TRUE(world.game.controlsEnabled);
     EXPECT_EQ(talker.behaviour, BOUNCE_HORIZONTAL) << "the talker took up its own behaviour again";
     // The box now holds the catch, not the conversation.
-    EXPECT_EQ(boxPixels(world.game.messageBox).substr(0, 640 * 32), boxWith("Gotcha!").substr(0, 640 * 32));
+    EXPECT_EQ(boxPixels(world.game.messageBox).substr(0, 640 * 33), boxWith("Gotcha!").substr(0, 640 * 33));
 }
 
 TEST(OutcomeTest, AnArchersSnowballLandsBeforeTheCaptureShows)
@@ -165,7 +167,7 @@ TEST(OutcomeTest, AnArchersSnowballLandsBeforeTheCaptureShows)
     EXPECT_EQ(world.game.player.frameY, 256);
     EXPECT_EQ(world.game.caughtBy, &archer);
     EXPECT_TRUE(world.game.messageBox.created);
-    EXPECT_EQ(boxPixels(world.game.messageBox).substr(0, 640 * 32), boxWith("Spotted!").substr(0, 640 * 32));
+    EXPECT_EQ(boxPixels(world.game.messageBox).substr(0, 640 * 33), boxWith("Spotted!").substr(0, 640 * 33));
 }
 
 TEST(OutcomeTest, TalkingToTheQuestsLastCharacterEndsTheLevelAndLeadsToTheMenu)
@@ -179,9 +181,9 @@ TEST(OutcomeTest, TalkingToTheQuestsLastCharacterEndsTheLevelAndLeadsToTheMenu)
 
     EXPECT_TRUE(world.game.questDone);
     EXPECT_FALSE(world.game.controlsEnabled);
-    EXPECT_EQ(boxPixels(world.game.messageBox).substr(0, 640 * 32),
-              boxWith("You found the hoard!").substr(0, 640 * 32));
-    EXPECT_GT(whiteInLines(world.game.messageBox, 3, 3), 0) << "how to go on";
+    EXPECT_EQ(boxPixels(world.game.messageBox).substr(0, 640 * 33),
+              boxWith("You found the hoard!").substr(0, 640 * 33));
+    EXPECT_GT(whiteInLines(world.game.messageBox, 2, 4), 0) << "how to go on";
 
     // Nobody catches the elf any more.
     addCatcherAbove(world, "Gotcha!");
