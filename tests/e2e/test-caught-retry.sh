@@ -23,11 +23,21 @@ start_game
 dismiss_sound_messages
 wait_for_window holly-hollow 15 || fail "the game window did not open"
 sleep 1.5
-hold_key Return 0.3
-sleep 1
-click 330 404
-sleep 3
-screenshot start
+# On a busy machine the title may not see the first Enter: press until the
+# menu shows, then click "New Game" until the world shows.
+for _ in $(seq 1 5); do
+  hold_key Return 0.3
+  sleep 1
+  screenshot menu
+  menu_shown menu && break
+done
+menu_shown menu || fail "the menu did not show"
+for _ in $(seq 1 5); do
+  click 330 404
+  sleep 3
+  screenshot start
+  [ "$(count_where start 640x80+0+400 black)" -lt 2000 ] && break
+done
 expect_world start
 [ "$(box_fill start)" -lt 1000 ] || fail "a message box is open at the start"
 
