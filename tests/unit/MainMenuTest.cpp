@@ -98,6 +98,27 @@ protected:
     }
 };
 
+TEST(MainMenuPicture, ThePictureFillsTheTopAndLeavesTheLabelsOnTheDark)
+{
+    const int SKY = colourValue(20, 30, 90);
+    BITMAP* menu = create_bitmap(640, 480);
+    clear_to_color(menu, BLACK);
+    BITMAP* picture = create_bitmap(640, 480);
+    clear_to_color(picture, SKY);
+    paintMenuPicture(menu, picture);
+    paintMenuPicture(menu, nullptr);  // no picture: nothing changes
+    EXPECT_EQ(getpixel(menu, 0, 0), SKY);
+    EXPECT_EQ(getpixel(menu, 639, 299), SKY);
+    EXPECT_EQ(getpixel(menu, 320, 300), DARK_SLATE_BLUE);
+    for (int y = 301; y < 480; y++) {
+        for (int x = 0; x < 640; x++) {
+            ASSERT_EQ(getpixel(menu, x, y), BLACK) << x << "," << y;
+        }
+    }
+    destroy_bitmap(picture);
+    destroy_bitmap(menu);
+}
+
 TEST_F(MainMenu, LabelsAreBlueOnTheTransparentTextBackground)
 {
     expectLabels(menu, BLUE, BLUE, BLUE);
