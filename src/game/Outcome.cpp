@@ -4,6 +4,7 @@
 // happened and how to go on; Enter then reloads the level with a fresh elf,
 // or after the quest goes back to the menu. Escape leaves as always.
 #include <allegro.h>
+#include <cmath>
 
 #include "game/Game.h"
 #include "support/Timing.h"
@@ -29,10 +30,7 @@ int throwY(int characterY) { return characterY / TILE_SIZE * TILE_SIZE; }
 
 int flightTime(int dx, int dy)
 {
-    int distance = 0;
-    while (distance * distance < dx * dx + dy * dy) {
-        distance++;
-    }
+    int distance = static_cast<int>(std::lround(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy)));
     int time = distance * 1000 / SNOWBALL_SPEED;
     return time < SHORTEST_FLIGHT ? SHORTEST_FLIGHT : time;
 }

@@ -249,7 +249,8 @@ TEST_F(MainMenu, NewGameAndLoadGameLeadToAGameExitAndEscapeLeave)
         key[KEY_ESC] = c.escape ? 1 : 0;
         EXPECT_EQ(game->mainMenu(), c.result);
         EXPECT_EQ(labelColour(screen, NEW_GAME_Y), c.newGame);
-        EXPECT_EQ(getpixel(screen, 10, 10), 0) << "the menu is drawn on black";
+        EXPECT_EQ(getpixel(screen, 10, 470), 0) << "the labels' part of the menu is black";
+        EXPECT_NE(getpixel(screen, 10, 10), MARK) << "the menu's picture covers the top";
     }
 }
 
