@@ -14,15 +14,23 @@ level_data_present || { echo "SKIP: no level data"; exit 0; }
 
 box_fill() { count_where "$1" 630x90+5+305 cornflower; }
 
-# press_space_facing ARROW: Space pressed and let go with an arrow held.
+# press_space_facing ARROW: Space pressed and let go with an arrow held
+# (held long enough for a game that a busy machine keeps waiting).
 press_space_facing() {
   xdotool keydown "$1"
-  sleep 0.05
+  sleep 0.1
   xdotool keydown space
-  sleep 0.12
+  sleep 0.3
   xdotool keyup space
-  sleep 0.08
+  sleep 0.15
   xdotool keyup "$1"
+}
+
+# elf_below_door NAME: the elf's red cap and stripes show in the cell below
+# the yard's door (column 58 of the bottom lane; the view stopped following
+# the elf at the lane's east end, so the cell is at screen x 461..492).
+elf_below_door() {
+  [ "$(count_where "$1" 32x70+461+300 red)" -gt 20 ]
 }
 
 still_playing() {
@@ -80,7 +88,15 @@ for push in $(seq 1 10); do
   sleep 1
 done
 hold_key Right 2.5        # below the yard's door
-still_playing at-the-door
+# A push the game did not see leaves the crate a cell short: push again.
+for _ in 1 2 3; do
+  still_playing at-the-door
+  elf_below_door at-the-door && break
+  press_space_facing Right
+  sleep 1
+  hold_key Right 2.5
+done
+elf_below_door at-the-door || fail "the elf did not get below the yard's door"
 hold_key Up 1.5
 press_space_facing Up     # the hoard's keeper
 sleep 1
