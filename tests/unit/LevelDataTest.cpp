@@ -119,7 +119,7 @@ protected:
             scratch = mkdtemp(cTemplate);
             for (const char* folder : {"/Data", "/Data/GFX", "/Data/Levels"})
                 mkdir((scratch + folder).c_str(), 0755);
-            savePlainPicture(scratch + "/Data/GFX/elf.pcx", 256, 640);
+            savePlainPicture(scratch + "/Data/GFX/elf.pcx", 384, 640);
             savePlainPicture(scratch + "/Data/GFX/wood.pcx", 640, 85);
             savePlainPicture(scratch + "/Data/GFX/tilemap.pcx", 320, 192);
             for (const char* file : {"level1.txt", "level1map.txt"})
