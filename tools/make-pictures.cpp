@@ -60,7 +60,7 @@ int main(int argc, char** argv)
     _rgb_b_shift_24 = 0;
     std::string folder = argv[1];
     bool ok = makePicture(folder, "tilemap.pcx", 320, 192, art::drawTileSheet, "tilemap.png") &&
-              makePicture(folder, "elf.pcx", 256, 640, art::drawCharacterSheet) &&
+              makePicture(folder, "elf.pcx", 384, 640, art::drawCharacterSheet) &&
               makePicture(folder, "wood.pcx", 640, 85, art::drawPanel) &&
               makePicture(folder, "title.pcx", 640, 480, art::drawTitle);
     return ok ? 0 : 1;

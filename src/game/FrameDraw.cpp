@@ -25,7 +25,7 @@ void Game::drawFrame()
     clear_bitmap(view);
     rectfill(overlay, 0, 0, overlay->w, overlay->h, depthColour(MAGENTA, overlay));
     drawTiles();
-    player.animate();
+    animatePlayer();
 
     for (ListNode* node = blocks; node != nullptr; node = node->link) {
         const Block* block = static_cast<const Block*>(node->data);
@@ -55,9 +55,12 @@ void Game::drawFrame()
     }
 
     draw_sprite(backBuffer, overlay, 0, 0);
+    drawSnowball();
     drawMessageBox();
+    drawReward();
     masked_blit(minimap, panelImage, 0, 0, MINIMAP_X, MINIMAP_Y, MINIMAP_SIZE, MINIMAP_SIZE);
     draw_sprite(backBuffer, panelImage, 0, PANEL_Y);
+    drawMinimapMarker();
     presentPicture(backBuffer);
 }
 

@@ -5,7 +5,9 @@
 
 Game::Game()
 {
-    // messageBox and player have been built by their own constructors.
+    // messageBox and player have been built by their own constructors. The
+    // game's messages use the box's large, shadowed glyphs.
+    messageBox.textScale = 2;
     tileSheet = nullptr;
     for (int i = 0; i < TILE_COUNT; i++) {
         tiles[i] = nullptr;
@@ -28,6 +30,11 @@ Game::Game()
     controlsEnabled = true;
     talking = false;
     quitRequested = false;
+    caughtBy = nullptr;
+    captureShown = false;
+    questDone = false;
+    enterArmed = false;
+    playOver = false;
     memset(levelEntries, 0, sizeof levelEntries);
     memset(levelPath, 0, sizeof levelPath);
     for (int column = 0; column < MAP_COLUMNS; column++) {

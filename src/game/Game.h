@@ -27,6 +27,20 @@ struct LevelEntry {
     int secondValue;
 };
 
+// A snowball an archer has thrown: it flies from the archer's hand to where
+// the elf stood, and the elf's capture shows once it lands.
+struct Snowball {
+    bool flying = false;
+    int fromX = 0;      // world pixels of the throw
+    int fromY = 0;
+    int toX = 0;        // world pixels where it lands
+    int toY = 0;
+    int thrownAt = 0;   // msClock at the throw
+    int flightTime = 0; // ms from the throw to the landing
+    int heldFrameX = 0; // the elf's picture until the snowball lands
+    int heldFrameY = 0;
+};
+
 // Tile codes of the world, indexed [column][row]; -1 is no tile.
 typedef int TileMap[MAP_COLUMNS][MAP_ROWS];
 
@@ -60,6 +74,14 @@ public:
     // A level file named on the command line, opened as given (relative to
     // the working folder) instead of the village; empty: the village.
     std::string chosenLevelPath;
+    // How the elf's run of this level ends (Outcome.cpp): caught by a
+    // character, or the quest done; Enter then goes on.
+    const Npc* caughtBy;   // the character that caught the elf, or none
+    bool captureShown;     // the catcher's message is in the message box
+    bool questDone;        // the quest's last character was talked to
+    bool enterArmed;       // Enter was up since the run ended
+    bool playOver;         // the play sequence ends: back to the menu
+    Snowball snowball;
 
     Game();
     ~Game();
@@ -99,9 +121,21 @@ public:
     void interact();
     void closeConversation();
 
-    // Drawing (TileRenderer.cpp, FrameDraw.cpp).
+    // The end of a run and a clean start (Outcome.cpp).
+    void startLevelClean();
+    void endConversation();
+    void catchPlayer(const Npc* catcher);
+    void throwSnowball(const Npc* archer);
+    void completeQuest(const Npc* keeper);
+    void updateOutcome();
+    void animatePlayer();
+
+    // Drawing (TileRenderer.cpp, FrameDraw.cpp, OutcomeDraw.cpp).
     void drawTiles();
     void drawTileEdges(int column, int row, int screenX, int screenY, int centreTile, int code);
     void drawFrame();
     void drawMessageBox();
+    void drawSnowball();
+    void drawMinimapMarker();
+    void drawReward();
 };

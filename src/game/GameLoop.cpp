@@ -17,11 +17,9 @@ const char* const LEVEL_PATH = ".//Data//Levels//level1.txt";
 
 void Game::playSequence()
 {
-    // Every game starts with a fresh elf: one caught in the last game must
-    // not start the next one caught. Only its sprite comes from the level.
-    player = Player();
-    player.x = 576;
-    player.y = 576;
+    // A new game starts with a fresh elf even when no level is loaded.
+    startLevelClean();
+    playOver = false;
     snprintf(levelPath, sizeof levelPath, "%s", LEVEL_PATH);
 
     MIDI* song = load_midi(dataPath(GAME_SONG_PATH).c_str());
@@ -30,7 +28,10 @@ void Game::playSequence()
     }
     play_looped_midi(song, 0, -1);
 
-    while (!key[KEY_ESC]) {
+    // Each pass starts clean: a fresh elf at the start and no conversation,
+    // whether the last run ended in a catch, a retry or a new game.
+    while (!key[KEY_ESC] && !playOver) {
+        startLevelClean();
         loadLevel();
         gameLoop();
         afterGameLoop();
@@ -50,11 +51,12 @@ void Game::gameLoop()
     forgetKeyHits();
 
     while (!key[KEY_ESC] && !quitRequested) {
-        if (player.alive) {
+        if (player.alive && !questDone) {
             updatePlayer();
         }
         updateNpcs();
         updateBlocks();
+        updateOutcome();
         drawFrame();
     }
 

@@ -111,6 +111,9 @@ void Game::interact()
         talking = true;
         npc->savedBehaviour = npc->behaviour;
         npc->behaviour = TEMP;
+        if (npc->endsQuest) {
+            completeQuest(npc);
+        }
         return;
     }
 

@@ -4,7 +4,7 @@
 // breaks carry no meaning): four header entries (name, number, number), the
 // map path, the block count and the blocks (column row tile delay slides),
 // the character count and the characters (KEYWORD column row talk moveDelay
-// animDelay message). docs/levels.md describes the format in full, and
+// animDelay message; a '_' in a message shows as a space). docs/levels.md describes the format in full, and
 // holly-check reads it with the same readers to point at what is wrong.
 //
 // Nothing after the last character is read. A file that ends early keeps

@@ -127,6 +127,39 @@ void checkDelay(LevelReport* report, long iStart, int iDelay, const char* what)
     }
 }
 
+// Talk flag 2: a friendly character whose talk completes the level.
+const int QUEST_KEEPER_FLAG = 2;
+
+// Hostile characters that would wear the friendly elf's look wear the imp's
+// (column block 2 of the sheet); archers and rams have their own looks. A
+// character starts on its own standing frame, which a FROZEN one keeps.
+const int IMP_SHEET_COLUMN = 2;
+
+void chooseLook(Npc& npc)
+{
+    if (!npc.canTalk && npc.sheetColumn == 1 && npc.sheetRow == 0) {
+        npc.sheetColumn = IMP_SHEET_COLUMN;
+    }
+    if (npc.behaviour != RAM) {
+        npc.frameX = npc.sheetColumn * 128 + 32;
+        npc.frameY = npc.sheetRow * 384;
+    }
+}
+
+// A hostile wanderer strays at most this many cells from where it was
+// placed, so it keeps to its own part of the level.
+const int HOSTILE_ROAM_RANGE = 6;
+
+void keepHostileWandererNearHome(Npc& npc)
+{
+    if (npc.canTalk || npc.behaviour != RANDOM) {
+        return;
+    }
+    npc.homeColumn = (npc.x - 16) / TILE_SIZE;
+    npc.homeRow = npc.y / TILE_SIZE;
+    npc.roamRange = HOSTILE_ROAM_RANGE;
+}
+
 } // namespace
 
 bool isTileIndex(int iTile)
@@ -145,29 +178,6 @@ bool isKeyword(const char* cKeyword)
         }
     }
     return false;
-}
-
-int messageLineCount(const char* cMessage)
-{
-    int iLines = 0;
-    size_t iLength = strlen(cMessage);
-    const size_t iLineLength = MESSAGE_LINE_LENGTH;
-    size_t iStart = 0;
-    while (iLength - iStart >= iLineLength) {
-        size_t iBreak = iLineLength;
-        bool found = false;
-        for (size_t i = iLineLength; i >= 1 && !found; i--) {
-            char c = cMessage[iStart + i];
-            if (c == ' ' || c == '_') {
-                iBreak = i;
-                found = true;
-            }
-        }
-        iStart += iBreak + (found ? 1 : 0);
-        iLines++;
-    }
-    // What is left after the last break is one more line, unless nothing is.
-    return iStart < iLength || iLines == 0 ? iLines + 1 : iLines;
 }
 
 bool readMapPath(FILE* stream, char* cPath, int size, LevelReport* report)
@@ -236,17 +246,20 @@ bool readNpcDescription(FILE* stream, NpcDescription& description, LevelReport* 
                                           + "': the game makes it a wandering character drawn"
                                             " with the sheet's first frames");
         }
-        if (description.talkFlag != 0 && description.talkFlag != 1) {
+        if (description.talkFlag < 0 || description.talkFlag > QUEST_KEEPER_FLAG) {
             report->error(iTalkAt, "talk flag " + std::to_string(description.talkFlag)
-                                       + " is neither 0 nor 1: the character cannot talk");
+                                       + " is none of 0, 1 and 2: the character is hostile");
         }
         checkDelay(report, iMoveAt, description.moveDelay, "character move delay");
         checkDelay(report, iAnimAt, description.animDelay, "character animation delay");
+        // A friend's words fill the box; a catcher's or the quest keeper's
+        // leave its last line to the hint on how to go on.
         int iLines = messageLineCount(description.cMessage);
-        if (iLines > MESSAGE_BOX_LINES) {
+        int iRoom = description.talkFlag == 1 ? MESSAGE_BOX_LINES : MESSAGE_BOX_LINES - 1;
+        if (iLines > iRoom) {
             report->error(iMessageAt, "message needs " + std::to_string(iLines)
-                                          + " lines: the message box shows "
-                                          + std::to_string(MESSAGE_BOX_LINES));
+                                          + " lines: the message box has room for "
+                                          + std::to_string(iRoom));
         }
     }
     return read;
@@ -304,7 +317,10 @@ Npc* makeNpc(const NpcDescription& description, BITMAP* characterSheet)
     applyKeyword(*npc, description.cKeyword);
     npc->x = tileToPixel(description.column);
     npc->y = tileToPixel(description.row);
-    npc->canTalk = description.talkFlag == 1;
+    npc->canTalk = description.talkFlag == 1 || description.talkFlag == QUEST_KEEPER_FLAG;
+    npc->endsQuest = description.talkFlag == QUEST_KEEPER_FLAG;
+    chooseLook(*npc);
+    keepHostileWandererNearHome(*npc);
     npc->moveDelay = description.moveDelay;
     npc->animDelay = description.animDelay;
     npc->messages = new char*[2];
@@ -333,13 +349,14 @@ void destroyNpc(Npc* npc)
 // row of the keyword table (a ram uses block 0, 1): a column block is four
 // 32-pixel frames wide (the fourth is the archer's bow), and a row block
 // starts every 384 pixels with four 64-pixel walking rows. The elf's own
-// frames fill block 0, 0 to 128 x 384.
+// frames fill block 0, 0 to 128 x 384; hostile wanderers wear the imps of
+// column block 2, whose top row also holds the archers' snowball.
 void characterSheetSize(int& iWidth, int& iHeight)
 {
     const int iColumnBlock = 128;
     const int iRowBlock = 384;
     const int iWalkingRows = 4 * 64;
-    int iLastColumn = 0;
+    int iLastColumn = IMP_SHEET_COLUMN;
     int iLastRow = 1;
     for (const KeywordLook& look : KEYWORD_LOOKS) {
         iLastColumn = look.sheetColumn > iLastColumn ? look.sheetColumn : iLastColumn;

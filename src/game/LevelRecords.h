@@ -56,11 +56,6 @@ bool isTileIndex(int iTile);
 // A keyword the character maker knows (exact case).
 bool isKeyword(const char* cKeyword);
 
-// Lines the message box needs for a message: lines are broken at the last
-// space or underscore that keeps them within MESSAGE_LINE_LENGTH
-// characters, a longer word where the line is full.
-int messageLineCount(const char* cMessage);
-
 // World pixels of a tile column or row.
 int tileToPixel(int tile);
 

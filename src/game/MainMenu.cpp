@@ -26,6 +26,10 @@ const int BAND_HALF_HEIGHT = 10;
 const int COLUMN_LEFT = 310;
 const int COLUMN_RIGHT = 400;
 
+// The menu shows this many top rows of its picture; the labels lie below.
+const int PICTURE_ROWS = 300;
+const char* const MENU_PICTURE_PATH = ".//Data//GFX//title.pcx";
+
 const MenuLabel LABELS[] = {
     {"New Game", 400, START_NEW_GAME},
     {"Load Game", 420, START_LOADED_GAME},
@@ -79,6 +83,18 @@ void redrawMenu(Game& game, BITMAP* menu, MenuState& state)
 
 } // namespace
 
+void paintMenuPicture(BITMAP* menu, BITMAP* picture)
+{
+    if (picture == nullptr) {
+        return;
+    }
+    int rows = picture->h < PICTURE_ROWS ? picture->h : PICTURE_ROWS;
+    int width = picture->w < menu->w ? picture->w : menu->w;
+    blit(picture, menu, 0, 0, 0, 0, width, rows);
+    // A dark line closes the picture off above the labels' dark ground.
+    hline(menu, 0, rows, menu->w - 1, depthColour(DARK_SLATE_BLUE, menu));
+}
+
 void drawMenuLabels(BITMAP* menu, int colour)
 {
     for (const MenuLabel& label : LABELS) {
@@ -109,8 +125,13 @@ void menuPass(Game& game, BITMAP* menu, MenuState& state)
 bool Game::mainMenu()
 {
     BITMAP* menu = create_bitmap(screenWidth, screenHeight);
-    // A plain dark screen behind the labels.
+    // A dark screen with the title's picture over its top part.
     clear_to_color(menu, depthColour(BLACK, menu));
+    BITMAP* picture = load_bitmap(MENU_PICTURE_PATH, nullptr);
+    paintMenuPicture(menu, picture);
+    if (picture != nullptr) {
+        destroy_bitmap(picture);
+    }
     // The labels stand on black boxes, as dark as the rest of the menu, not
     // on the transparent text background the game uses elsewhere: a box that
     // is skipped when the menu is presented would keep whatever the screen

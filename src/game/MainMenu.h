@@ -13,6 +13,12 @@ struct MenuState {
     int lastHoverY = 0;     // the mouse_y it was drawn RED at
 };
 
+// The picture behind the menu: the top rows of the given picture (the
+// title's sky, name and village) over the menu's dark fill; the rows of the
+// labels stay dark, so their colours and black boxes read as before. No
+// picture leaves the menu plain.
+void paintMenuPicture(BITMAP* menu, BITMAP* picture);
+
 // The three labels in one colour (a packed named colour).
 void drawMenuLabels(BITMAP* menu, int colour);
 

@@ -9,15 +9,16 @@ namespace {
 
 // A step refused because of the elf's cell: a friendly character only stops,
 // a hostile one catches the elf.
-void actOnTouch(Player& player, const Npc& npc)
+void actOnTouch(Game& game, const Npc& npc)
 {
+    Player& player = game.player;
     if (!player.touched) {
         return;
     }
     if (npc.canTalk) {
         player.touched = false;
     } else {
-        player.capture();
+        game.catchPlayer(&npc);
     }
 }
 
@@ -42,7 +43,7 @@ void Game::updateNpcs()
         npc->update(player.x, player.y, !talking);
 
         if (refusedAt(*this, npc, oldX, npc->y)) {
-            actOnTouch(player, *npc);
+            actOnTouch(*this, *npc);
             npc->y = oldY;
             if (npc->behaviour == BOUNCE_VERTICAL) {
                 npc->bounceVertical();
@@ -52,7 +53,7 @@ void Game::updateNpcs()
         }
 
         if (refusedAt(*this, npc, npc->x, oldY)) {
-            actOnTouch(player, *npc);
+            actOnTouch(*this, *npc);
             npc->x = oldX;
             if (npc->behaviour == BOUNCE_HORIZONTAL) {
                 npc->bounceHorizontal();

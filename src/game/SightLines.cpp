@@ -58,7 +58,8 @@ void Game::checkSightLines()
 
 // An archer in the elf's row or column sees it when no cell between the
 // two would refuse the elf; wherever the elf stands inside its cell, only
-// whole cells count.
+// whole cells count. A shot throws a snowball, which
+// catches the elf.
 void Game::archerShoot(Npc* archer)
 {
     bool aligned = sameColumn(*archer, player) || sameRow(*archer, player);
@@ -69,7 +70,7 @@ void Game::archerShoot(Npc* archer)
         archer->behaviour = FROZEN;
         archer->frameX = archer->sheetColumn * 128 + 96;
         archer->frameY = archer->sheetRow * 192 + 128;
-        player.capture();
+        throwSnowball(archer);
     }
 }
 

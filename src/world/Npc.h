@@ -28,6 +28,10 @@ public:
     BITMAP* sprite;
     Direction direction;
     int lastMoveTime;  // ms
+    bool endsQuest;    // talking to it completes the level (talk flag 2)
+    int homeColumn;    // the cell it was placed on
+    int homeRow;
+    int roamRange;     // cells it may stray from home on either axis; 0: no limit
 
     Npc();
 
@@ -39,6 +43,7 @@ public:
     void bounceHorizontal();
     void bounceVertical();
     void move();
+    void stayNearHome(int stepX, int stepY);
     bool moveDue();
     bool animDue();
 };

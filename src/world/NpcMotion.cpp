@@ -183,7 +183,25 @@ void Npc::move()
     }
     x += horizontalStep(direction);
     y += verticalStep(direction);
+    stayNearHome(horizontalStep(direction), verticalStep(direction));
     stepsLeft -= 1;
+}
+
+// A character with a roam range takes back the part of a step that would
+// leave it: its cell stays within roamRange cells of home on each axis.
+void Npc::stayNearHome(int stepX, int stepY)
+{
+    if (roamRange <= 0) {
+        return;
+    }
+    int column = (x - 16) / 32;
+    int row = y / 32;
+    if (column < homeColumn - roamRange || column > homeColumn + roamRange) {
+        x -= stepX;
+    }
+    if (row < homeRow - roamRange || row > homeRow + roamRange) {
+        y -= stepY;
+    }
 }
 
 bool Npc::moveDue()

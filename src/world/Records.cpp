@@ -17,7 +17,8 @@ Npc::Npc()
     : canTalk(false), x(0), y(0), moveDelay(0), stepsLeft(0), frameX(0), frameY(0),
       sheetColumn(0), sheetRow(0), lastAnimTime(0), animDelay(0), animForward(false),
       messages(nullptr), behaviour(RANDOM), savedBehaviour(RANDOM), sprite(nullptr),
-      direction(NONE), lastMoveTime(0)
+      direction(NONE), lastMoveTime(0), endsQuest(false), homeColumn(0), homeRow(0),
+      roamRange(0)
 {
 }
 

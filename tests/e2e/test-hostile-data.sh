@@ -105,7 +105,7 @@ CASES=(
   "elf-40000|level|Failed to open image:  .//Data//GFX//elf.pcx"
   "wood-40000|level|Failed to open image:  .//Data//GFX//wood.pcx"
   "tilemap-40000|level|Failed to open image:  .//Data//GFX//tilemap.pcx"
-  "elf-16x16|level|Character sheet smaller than 256 x 640:  .//Data//GFX//elf.pcx"
+  "elf-16x16|level|Character sheet smaller than 384 x 640:  .//Data//GFX//elf.pcx"
   "wood-10x10|level|Panel smaller than 640 x 85:  .//Data//GFX//wood.pcx"
   "level-empty|level|Level file names no map:  $LEVEL"
   "level-binary|level|Not a text file:  $LEVEL"

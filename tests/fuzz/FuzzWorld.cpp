@@ -90,7 +90,7 @@ void setUpFuzzWorld()
     mkdir("Data/GFX", 0755);
     // Flat pictures of the least sizes the loader accepts keep each load
     // quick.
-    savePicture("Data/GFX/elf.pcx", flatPicture(256, 640, makecol(10, 200, 30)));
+    savePicture("Data/GFX/elf.pcx", flatPicture(384, 640, makecol(10, 200, 30)));
     savePicture("Data/GFX/wood.pcx", flatPicture(640, 85, makecol(120, 80, 40)));
     BITMAP* sheet = create_bitmap(320, 192);
     for (int i = 0; i < TILE_COUNT; i++) {

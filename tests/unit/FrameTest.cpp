@@ -45,7 +45,7 @@ protected:
         game->overlay = create_bitmap(640, 400);
         game->panelImage = solidBitmap(640, 85, PANEL_COLOUR);
         game->minimap = solidBitmap(80, 80, MINIMAP_COLOUR);
-        game->player.sprite = solidBitmap(256, 640, PLAYER_COLOUR);
+        game->player.sprite = solidBitmap(384, 640, PLAYER_COLOUR);
         // World and screen coincide.
         game->viewCentreX = 320;
         game->viewCentreY = 240;
@@ -311,6 +311,65 @@ TEST_F(Frame, MessageBoxIsDrawnOnlyWhileItExists)
     game->messageBox.release();
     game->drawFrame();
     EXPECT_EQ(shown(310, 350), PLAYER_COLOUR);
+}
+
+TEST_F(Frame, TheElfBlinksOnTheMinimapWhichItselfStaysUnchanged)
+{
+    // A 40 x 20 map: each cell is 2 x 4 minimap pixels. The elf in cell
+    // (30, 5) shows around minimap pixel (61, 22), screen (561, 427).
+    game->mapWidth = 40;
+    game->mapHeight = 20;
+    placePlayer(30 * 32 + 20, 5 * 32 + 10);
+    struct Case {
+        int clock;
+        bool shown;
+    };
+    for (const Case& c : {Case{0, true}, Case{299, true}, Case{300, false}, Case{650, true}, Case{1000, false}}) {
+        SCOPED_TRACE(c.clock);
+        msClock = c.clock;
+        game->drawFrame();
+        EXPECT_EQ(shown(561, 427), c.shown ? RED : MINIMAP_COLOUR);
+        EXPECT_EQ(shown(563, 429), c.shown ? BLACK : MINIMAP_COLOUR) << "its dark rim";
+        EXPECT_EQ(shown(565, 427), MINIMAP_COLOUR);
+        for (int y = 0; y < 80; y++) {
+            for (int x = 0; x < 80; x++) {
+                ASSERT_EQ(getpixel(game->minimap, x, y), MINIMAP_COLOUR) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST_F(Frame, ASnowballFliesFromTheArcherToTheElfOverEverything)
+{
+    // The sheet's snowball square in its own colour; a tall tree's top on
+    // the overlay where the ball passes.
+    const int BALL = colourValue(250, 250, 255);
+    rectfill(game->player.sprite, 352, 0, 367, 15, BALL);
+    msClock = 1000;
+    game->snowball.flying = true;
+    game->snowball.fromX = 100;
+    game->snowball.fromY = 200;
+    game->snowball.toX = 500;
+    game->snowball.toY = 200;
+    game->snowball.thrownAt = 1000;
+    game->snowball.flightTime = 1000;
+    placePlayer(516, 240);
+    struct Case {
+        int elapsed;
+        int x;
+        int y;  // the ball's middle: a low arc, 40 pixels high at half way
+    };
+    for (const Case& c : {Case{0, 100, 200}, Case{500, 300, 160}, Case{1000, 500, 200}}) {
+        SCOPED_TRACE(c.elapsed);
+        msClock = 1000 + c.elapsed;
+        game->drawFrame();
+        EXPECT_EQ(shown(c.x, c.y), BALL);
+        EXPECT_EQ(shown(c.x - 7, c.y - 7), BALL);
+        EXPECT_NE(shown(c.x - 9, c.y), BALL);
+    }
+    game->snowball.flying = false;
+    game->drawFrame();
+    EXPECT_NE(shown(500, 200), BALL);
 }
 
 TEST(FrameAtSixteenBits, TheOverlayStaysTransparent)

@@ -419,19 +419,22 @@ TEST(InteractionTest, TalkingCharacterResumesAfterTheTalk)
     EXPECT_EQ(ram.direction, RIGHT);
 }
 
-// The elf can be caught while it talks: hostile characters keep moving.
+// The elf can be caught while it talks: hostile characters keep moving, and
+// the catch ends the conversation.
 TEST(InteractionTest, HostileCharacterCatchesATalkingElf)
 {
     TestWorld world;
     world.placePlayer(300, 340);
     world.game.player.direction = DOWN;
-    world.addTalkerAt(300, 372, "Watch-out!");
+    Npc& talker = world.addTalkerAt(300, 372, "Watch-out!");
     world.addNpcAt(300, 300, HUNT);
     world.game.interact();
     ASSERT_TRUE(world.game.talking);
     world.run(20, 31);
     EXPECT_FALSE(world.game.player.alive);
-    EXPECT_TRUE(world.game.talking);
+    EXPECT_FALSE(world.game.talking);
+    EXPECT_TRUE(world.game.controlsEnabled);
+    EXPECT_EQ(talker.behaviour, WALL_LEFT);
 }
 
 } // namespace

@@ -88,7 +88,8 @@ TEST_F(LevelCheckTest, EachBrokenFileGetsItsExactLine)
         {"message cut to its buffer", HEADER + BLOCKS + "1\nRANDOM 3 3 1 40 200 " + longMessage
                                           + "\n", MAP,
          {"level.txt:9:21: error: message is longer than 199 characters: the game cuts it "
-          "there"}},
+          "there",
+          "level.txt:9:21: error: message needs 6 lines: the message box has room for 4"}},
         {"header name cut to its buffer",
          "Holly_Hollow_the_snowy_village_of_elves 1 1\n" + HEADER.substr(10) + BLOCKS + NPCS, MAP,
          {"level.txt:1:1: error: header name is longer than 31 characters: the game cuts it "
@@ -110,8 +111,12 @@ TEST_F(LevelCheckTest, EachBrokenFileGetsItsExactLine)
         {"slide flag other than true or false", HEADER + "1\n1 1 44 20 True\n" + NPCS, MAP,
          {"level.txt:7:11: error: slide flag 'True' is neither true nor false: the block does "
           "not slide"}},
-        {"talk flag other than 0 or 1", HEADER + BLOCKS + "1\nRANDOM 3 3 2 40 200 Hi\n", MAP,
-         {"level.txt:9:12: error: talk flag 2 is neither 0 nor 1: the character cannot talk"}},
+        {"talk flag other than 0, 1 or 2", HEADER + BLOCKS + "1\nRANDOM 3 3 3 40 200 Hi\n", MAP,
+         {"level.txt:9:12: error: talk flag 3 is none of 0, 1 and 2: the character is hostile"}},
+        {"catcher's message leaving no line for the hint",
+         HEADER + BLOCKS + "1\nRANDOM 3 3 0 40 200 " + std::string(36, 'a') + "_" + std::string(37, 'b')
+             + "_" + std::string(37, 'c') + "_d\n",
+         MAP, {"level.txt:9:21: error: message needs 4 lines: the message box has room for 3"}},
         {"negative delay", HEADER + BLOCKS + "1\nRANDOM 3 3 1 -40 200 Hi\n", MAP,
          {"level.txt:9:14: warning: character move delay -40 is negative: the step runs "
           "every frame"}},
@@ -218,17 +223,16 @@ TEST_F(LevelCheckTest, CountsWhatTheGameLoads)
     EXPECT_EQ(checked.npcCount, iNpcs);
 }
 
-TEST(MessageLinesTest, BreaksAtSpacesAndUnderscoresWithinTheLineLength)
+TEST(MessageLinesTest, CountsTheLinesTheGamesBoxBreaksAMessageInto)
 {
-    const std::string word(MESSAGE_LINE_LENGTH - 1, 'a');
+    // The readable box breaks lines before 38 characters, at a space ('_'
+    // in a level file) where there is one.
+    const std::string word(37, 'a');
     EXPECT_EQ(messageLineCount(word.c_str()), 1);
-    EXPECT_EQ(messageLineCount((word + "a").c_str()), 1);
-    EXPECT_EQ(messageLineCount((word + "aa").c_str()), 2);
-    // Broken after the underscore: the first line holds the short word.
     EXPECT_EQ(messageLineCount(("ab_" + word).c_str()), 2);
-    std::string many;
-    for (int i = 0; i < MESSAGE_BOX_LINES + 1; i++) {
-        many += word + "_";
+    std::string many = word;
+    for (int i = 0; i < MESSAGE_BOX_LINES; i++) {
+        many += "_" + word;
     }
     EXPECT_EQ(messageLineCount(many.c_str()), MESSAGE_BOX_LINES + 1);
 }

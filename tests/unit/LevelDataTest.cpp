@@ -4,6 +4,10 @@
 // the elf from the archer at the end of the east corridor).
 #include <allegro.h>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <initializer_list>
+#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -115,7 +119,7 @@ protected:
             scratch = mkdtemp(cTemplate);
             for (const char* folder : {"/Data", "/Data/GFX", "/Data/Levels"})
                 mkdir((scratch + folder).c_str(), 0755);
-            savePlainPicture(scratch + "/Data/GFX/elf.pcx", 256, 640);
+            savePlainPicture(scratch + "/Data/GFX/elf.pcx", 384, 640);
             savePlainPicture(scratch + "/Data/GFX/wood.pcx", 640, 85);
             savePlainPicture(scratch + "/Data/GFX/tilemap.pcx", 320, 192);
             for (const char* file : {"level1.txt", "level1map.txt"})
@@ -194,7 +198,7 @@ protected:
         for (Cell cell : corridor) {
             for (auto [x, y] : standablePositions(cell)) {
                 tried++;
-                game.player = Player();
+                game.startLevelClean();  // an elf caught once is not shot again
                 game.player.x = x;
                 game.player.y = y;
                 game.checkSightLines();
@@ -203,6 +207,59 @@ protected:
             }
         }
         return seen;
+    }
+
+    // Game-loop passes without the drawing, 7 ms apart, with these keys held.
+    void play(int passes, std::initializer_list<int> keys)
+    {
+        for (int k = 0; k < KEY_MAX; k++)
+            key[k] = 0;
+        for (int k : keys)
+            key[k] = 1;
+        for (int pass = 0; pass < passes; pass++) {
+            msClock = msClock + 7;
+            if (game.player.alive && !game.questDone)
+                game.updatePlayer();
+            game.updateNpcs();
+            game.updateBlocks();
+            game.updateOutcome();
+        }
+        for (int k : keys)
+            key[k] = 0;
+    }
+
+    // Walks with the keys held until the elf has stood still for a while
+    // (a wall, a rock or a block stopped it). Returns the elf's cell.
+    Cell walkUntilStopped(std::initializer_list<int> keys)
+    {
+        int stillFor = 0;
+        for (int pass = 0; pass < 400 && stillFor < 10; pass++) {
+            int x = game.player.x;
+            int y = game.player.y;
+            play(5, keys);
+            stillFor = (x == game.player.x && y == game.player.y) ? stillFor + 1 : 0;
+        }
+        return Cell{(game.player.x - 16) / 32, game.player.y / 32};
+    }
+
+    // Space pressed and let go with an arrow held toward what is to be
+    // acted on; another thread lets Space go, as a hand would.
+    void pressSpaceFacing(int arrow)
+    {
+        for (int k = 0; k < KEY_MAX; k++)
+            key[k] = 0;
+        key[arrow] = 1;
+        key[KEY_SPACE] = 1;
+        std::thread hand([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            key[KEY_SPACE] = 0;
+        });
+        // A pass sees Space and the arrow; Space goes up; a pass sees it up.
+        msClock = msClock + 21;
+        game.updatePlayer();
+        hand.join();
+        key[arrow] = 0;
+        play(60, {});
     }
 
     // Pushes a block and runs block passes until it comes to rest.
@@ -364,6 +421,96 @@ TEST_F(LevelDataTest, NoHostileStartsNearTheElf)
     }
 }
 
+TEST_F(LevelDataTest, TheFirstMessageTellsTheGoalAndTheQuestEndsAtTheHoard)
+{
+    // The elf beside the start names what the player is after.
+    Npc* greeter = npcAt(Cell{17, 17});
+    ASSERT_NE(greeter, nullptr);
+    ASSERT_TRUE(greeter->canTalk);
+    std::string greeting = greeter->messages[0];
+    EXPECT_NE(greeting.find("presents"), std::string::npos) << greeting;
+    EXPECT_NE(greeting.find("yard"), std::string::npos) << greeting;
+
+    // Exactly one character ends the quest: the friend in the yard's door,
+    // beside the hoard, who keeps the hunters in.
+    std::vector<Npc*> keepers;
+    for (Npc* npc : npcsOf(game)) {
+        if (npc->endsQuest)
+            keepers.push_back(npc);
+    }
+    ASSERT_EQ(keepers.size(), 1u);
+    EXPECT_EQ(cellOf(*keepers[0]), (Cell{58, 45}));
+    EXPECT_TRUE(keepers[0]->canTalk);
+    // Every hostile character has something to say when it catches the elf.
+    for (Npc* npc : npcsOf(game)) {
+        if (!npc->canTalk)
+            EXPECT_GT(std::strlen(npc->messages[0]), 0u);
+    }
+}
+
+TEST_F(LevelDataTest, HostileWanderersCannotReachTheVillage)
+{
+    // The village is everything north of the meadow hedge (row 30) and west
+    // of the wood's hedge (column 41). A hostile wanderer keeps within its
+    // roam range of home, which stays clear of it.
+    int wanderers = 0;
+    for (Npc* npc : npcsOf(game)) {
+        if (npc->canTalk || npc->behaviour != RANDOM)
+            continue;
+        wanderers++;
+        ASSERT_GT(npc->roamRange, 0);
+        Cell home = cellOf(*npc);
+        EXPECT_EQ(npc->homeColumn, home.column);
+        EXPECT_EQ(npc->homeRow, home.row);
+        bool reachesVillage = home.row - npc->roamRange <= 30 && home.column - npc->roamRange <= 41;
+        EXPECT_FALSE(reachesVillage) << "wanderer at " << home.column << "," << home.row;
+    }
+    EXPECT_GE(wanderers, 1);
+
+    // And in play: a long while of the level running on its own.
+    for (int pass = 0; pass < 60000; pass++) {
+        msClock = msClock + 7;
+        game.updateNpcs();
+        if (pass % 100 != 0)
+            continue;
+        for (Npc* npc : npcsOf(game)) {
+            if (npc->canTalk || npc->behaviour != RANDOM)
+                continue;
+            Cell cell = cellOf(*npc);
+            ASSERT_FALSE(cell.row <= 30 && cell.column <= 41) << cell.column << "," << cell.row;
+        }
+    }
+}
+
+TEST_F(LevelDataTest, TheQuestCanBeWalkedFromStartToEnd)
+{
+    // The way a player takes, each leg ending where a wall, rock or block
+    // stops the elf.
+    EXPECT_EQ(walkUntilStopped({KEY_RIGHT}), (Cell{40, 18})) << "along the start row to the hedge";
+    EXPECT_EQ(walkUntilStopped({KEY_DOWN}), (Cell{40, 20})) << "down beside the ice block";
+    pressSpaceFacing(KEY_RIGHT);
+    play(500, {});
+    Block* ice = blockAt(Cell{54, 20});
+    ASSERT_NE(ice, nullptr) << "the ice block slid up to the archer";
+    EXPECT_EQ(walkUntilStopped({KEY_RIGHT}), (Cell{53, 20})) << "along the archer's row behind the ice";
+    EXPECT_EQ(walkUntilStopped({KEY_DOWN}), (Cell{53, 34})) << "down the lane to the yard fence";
+    EXPECT_EQ(walkUntilStopped({KEY_LEFT}), (Cell{42, 34})) << "west to the hedge";
+    EXPECT_EQ(walkUntilStopped({KEY_DOWN}), (Cell{42, 46})) << "down to the bottom lane";
+    for (int column = 49; column < 59; column++) {
+        SCOPED_TRACE(column);
+        EXPECT_EQ(walkUntilStopped({KEY_RIGHT}), (Cell{column - 1, 46}));
+        pressSpaceFacing(KEY_RIGHT);
+        ASSERT_NE(blockAt(Cell{column + 1, 46}), nullptr) << "the crate went on a cell";
+    }
+    EXPECT_EQ(walkUntilStopped({KEY_RIGHT}), (Cell{58, 46})) << "below the yard's door";
+    ASSERT_TRUE(game.player.alive) << "nothing caught the elf on the way";
+    walkUntilStopped({KEY_UP});
+    pressSpaceFacing(KEY_UP);
+    EXPECT_TRUE(game.player.alive);
+    EXPECT_TRUE(game.questDone);
+    EXPECT_TRUE(game.messageBox.created);
+}
+
 TEST_F(LevelDataTest, IceBlockInTheHedgeSlidesUpToTheArcherAndShieldsItsRow)
 {
     Block* ice = blockAt(Cell{41, 20});
@@ -390,27 +537,30 @@ TEST_F(LevelDataTest, IceBlockInTheHedgeSlidesUpToTheArcherAndShieldsItsRow)
     EXPECT_TRUE(elfSeenAt(Cell{45, 20}));
 }
 
-TEST_F(LevelDataTest, CrateHidesTheElfFromTheCorridorArcher)
+TEST_F(LevelDataTest, CrateHidesTheElfFromTheLaneArcher)
 {
-    Block* crate = blockAt(Cell{62, 34});
+    Block* crate = blockAt(Cell{49, 46});
     ASSERT_NE(crate, nullptr);
     Npc* archer = npcAt(Cell{62, 46});
     ASSERT_NE(archer, nullptr);
     ASSERT_EQ(archer->behaviour, ARCHER);
 
-    EXPECT_FALSE(elfSeenAt(Cell{62, 33}));
-    // Pushed down ahead of the elf, cell by cell, it keeps hiding it.
-    for (int row = 33; row < 40; row++) {
-        game.player.x = 62 * 32 + 32;
-        game.player.y = row * 32 + 16;
-        pushUntilResting(crate, DOWN);
-        EXPECT_EQ(cellOf(*crate), (Cell{62, row + 2}));
-        EXPECT_FALSE(elfSeenAt(Cell{62, row + 1})) << "row " << row + 1;
+    EXPECT_FALSE(elfSeenAt(Cell{48, 46}));
+    // Pushed east ahead of the elf, cell by cell, it keeps hiding it.
+    for (int column = 48; column < 58; column++) {
+        game.player.x = column * 32 + 32;
+        game.player.y = 46 * 32 + 16;
+        pushUntilResting(crate, RIGHT);
+        EXPECT_EQ(cellOf(*crate), (Cell{column + 2, 46}));
+        EXPECT_FALSE(elfSeenAt(Cell{column + 1, 46})) << "column " << column + 1;
     }
-    // The way into the hunters' yard opens beside the crate.
-    EXPECT_LT(game.map[61][40], 4);
-    crate->x = 60 * 32;
-    EXPECT_TRUE(elfSeenAt(Cell{62, 40}));
+    // The yard's door, held by the quest's last character, is above the
+    // elf; without the crate the archer would see it there.
+    Npc* keeper = npcAt(Cell{58, 45});
+    ASSERT_NE(keeper, nullptr);
+    EXPECT_TRUE(keeper->endsQuest);
+    crate->y = 45 * 32;
+    EXPECT_TRUE(elfSeenAt(Cell{58, 46}));
 }
 
 // The two shelters hold wherever the elf stands in its cell, not only at the
@@ -419,7 +569,7 @@ TEST_F(LevelDataTest, CrateHidesTheElfFromTheCorridorArcher)
 TEST_F(LevelDataTest, SheltersHoldAtEveryStandablePosition)
 {
     Block* ice = blockAt(Cell{41, 20});
-    Block* crate = blockAt(Cell{62, 34});
+    Block* crate = blockAt(Cell{49, 46});
     ASSERT_NE(ice, nullptr);
     ASSERT_NE(crate, nullptr);
 
@@ -440,15 +590,15 @@ TEST_F(LevelDataTest, SheltersHoldAtEveryStandablePosition)
     seen = seenInCorridor(rowWestOf(54), tried);
     EXPECT_TRUE(seen.empty()) << seen.size() << " positions seen behind the slid ice, first " << seen.front();
 
-    // Column 62 above the crate, with the crate pushed down row by row to the
-    // way into the hunters' yard.
-    for (int crateRow = 34; crateRow <= 41; crateRow++) {
-        SCOPED_TRACE(testing::Message() << "crate in row " << crateRow);
-        crate->x = 62 * 32;
-        crate->y = crateRow * 32;
+    // Row 46 west of the crate, with the crate pushed east cell by cell up
+    // to the yard's door.
+    for (int crateColumn = 49; crateColumn <= 59; crateColumn++) {
+        SCOPED_TRACE(testing::Message() << "crate in column " << crateColumn);
+        crate->x = crateColumn * 32;
+        crate->y = 46 * 32;
         std::vector<Cell> corridor;
-        for (int row = 33; row < crateRow; row++)
-            corridor.push_back(Cell{62, row});
+        for (int column = 40; column < crateColumn; column++)
+            corridor.push_back(Cell{column, 46});
         seen = seenInCorridor(corridor, tried);
         EXPECT_TRUE(seen.empty()) << seen.size() << " positions seen, first " << seen.front();
     }

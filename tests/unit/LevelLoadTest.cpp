@@ -179,47 +179,60 @@ TEST_F(LevelLoadTest, HeaderTokensMayStandOnAnyLines)
 
 TEST_F(LevelLoadTest, KeywordsSetBehaviourSheetAndFacingExactly)
 {
+    // The sheet place by keyword and talk flag: friendly characters wear the
+    // friendly elf (column block 1), hostile ones of the same keywords the
+    // imp (block 2); archers and rams have their own looks either way.
     struct KeywordCase {
         const char* keyword;
         Behaviour behaviour;
-        int sheetColumn;
+        int friendlyColumn;
+        int hostileColumn;
         int sheetRow;
         Direction direction;
     };
     const KeywordCase cases[] = {
-        {"HUNT", HUNT, 1, 0, NONE},
-        {"RANDOM", RANDOM, 1, 0, NONE},
-        {"TEMP", TEMP, 1, 0, NONE},
-        {"FROZEN", FROZEN, 1, 0, NONE},
-        {"BOUNCE_HORIZONTAL", BOUNCE_HORIZONTAL, 1, 0, NONE},
-        {"BOUNCE_VERTICAL", BOUNCE_VERTICAL, 1, 0, NONE},
-        {"WALL_LEFT", WALL_LEFT, 1, 0, NONE},
-        {"WALL_RIGHT", WALL_RIGHT, 1, 0, NONE},
-        {"ARCHER", ARCHER, 1, 1, DOWN},
-        {"RAM", RAM, 0, 1, NONE},
+        {"HUNT", HUNT, 1, 2, 0, NONE},
+        {"RANDOM", RANDOM, 1, 2, 0, NONE},
+        {"TEMP", TEMP, 1, 2, 0, NONE},
+        {"FROZEN", FROZEN, 1, 2, 0, NONE},
+        {"BOUNCE_HORIZONTAL", BOUNCE_HORIZONTAL, 1, 2, 0, NONE},
+        {"BOUNCE_VERTICAL", BOUNCE_VERTICAL, 1, 2, 0, NONE},
+        {"WALL_LEFT", WALL_LEFT, 1, 2, 0, NONE},
+        {"WALL_RIGHT", WALL_RIGHT, 1, 2, 0, NONE},
+        {"ARCHER", ARCHER, 1, 1, 1, DOWN},
+        {"RAM", RAM, 0, 0, 1, NONE},
         // Not keywords: the character keeps its construction values.
-        {"hunt", RANDOM, 0, 0, NONE},
-        {"Archer", RANDOM, 0, 0, NONE},
-        {"HUNTER", RANDOM, 0, 0, NONE},
-        {"RA", RANDOM, 0, 0, NONE},
-        {"SNOWMAN", RANDOM, 0, 0, NONE},
+        {"hunt", RANDOM, 0, 0, 0, NONE},
+        {"Archer", RANDOM, 0, 0, 0, NONE},
+        {"HUNTER", RANDOM, 0, 0, 0, NONE},
+        {"RA", RANDOM, 0, 0, 0, NONE},
+        {"SNOWMAN", RANDOM, 0, 0, 0, NONE},
     };
-    std::string text = header() + "0\n" + std::to_string(std::size(cases)) + "\n";
-    for (const KeywordCase& c : cases) {
-        text += npcLine(c.keyword);
-    }
-    load(text);
-    std::vector<Npc*> npcs = npcsOf(*game);
-    ASSERT_EQ(npcs.size(), std::size(cases));
-    for (size_t i = 0; i < npcs.size(); i++) {
-        SCOPED_TRACE(cases[i].keyword);
-        EXPECT_EQ(npcs[i]->behaviour, cases[i].behaviour);
-        EXPECT_EQ(npcs[i]->sheetColumn, cases[i].sheetColumn);
-        EXPECT_EQ(npcs[i]->sheetRow, cases[i].sheetRow);
-        EXPECT_EQ(npcs[i]->direction, cases[i].direction);
-        EXPECT_EQ(npcs[i]->savedBehaviour, RANDOM);
-        EXPECT_EQ(npcs[i]->x, 64);  // the rest of the record is read all the same
-        EXPECT_EQ(npcs[i]->animDelay, 150);
+    for (int talk : {1, 0}) {
+        std::string text = header() + "0\n" + std::to_string(std::size(cases)) + "\n";
+        for (const KeywordCase& c : cases) {
+            text += npcLine(c.keyword, talk);
+        }
+        load(text);
+        std::vector<Npc*> npcs = npcsOf(*game);
+        ASSERT_EQ(npcs.size(), std::size(cases));
+        for (size_t i = 0; i < npcs.size(); i++) {
+            SCOPED_TRACE(std::string(cases[i].keyword) + (talk ? " friendly" : " hostile"));
+            int column = talk ? cases[i].friendlyColumn : cases[i].hostileColumn;
+            EXPECT_EQ(npcs[i]->behaviour, cases[i].behaviour);
+            EXPECT_EQ(npcs[i]->sheetColumn, column);
+            EXPECT_EQ(npcs[i]->sheetRow, cases[i].sheetRow);
+            EXPECT_EQ(npcs[i]->direction, cases[i].direction);
+            EXPECT_EQ(npcs[i]->savedBehaviour, RANDOM);
+            EXPECT_EQ(npcs[i]->x, 64);  // the rest of the record is read all the same
+            EXPECT_EQ(npcs[i]->animDelay, 150);
+            if (cases[i].behaviour != RAM) {
+                // Its own standing frame from the start: a FROZEN character,
+                // never animated, shows itself and not the player's frame.
+                EXPECT_EQ(npcs[i]->frameX, column * 128 + 32);
+                EXPECT_EQ(npcs[i]->frameY, cases[i].sheetRow * 384);
+            }
+        }
     }
 }
 
@@ -236,27 +249,31 @@ TEST_F(LevelLoadTest, RamTakesOneDownwardAnimationStepThenRests)
     EXPECT_EQ(ram.frameX, 32);          // one walk step on from the first frame
     EXPECT_TRUE(ram.animForward);
     EXPECT_EQ(ram.animDelay, 150);      // the delays are set after the step
-    // Other characters are not animated by the loader.
+    // Other characters are not animated by the loader; they stand on their
+    // own standing frame (the imp's, for this hostile one).
     EXPECT_EQ(npcs[1]->lastAnimTime, 0);
-    EXPECT_EQ(npcs[1]->frameX, 0);
+    EXPECT_EQ(npcs[1]->frameX, 2 * 128 + 32);
 }
 
-TEST_F(LevelLoadTest, OnlyTalkFlagOneTalksAndOnlyTrueSlides)
+TEST_F(LevelLoadTest, TalkFlagsOneAndTwoTalkTwoEndsTheQuestAndOnlyTrueSlides)
 {
     load(header() + "5\n"
          "0 0 44 10 true\n0 0 44 10 True\n0 0 44 10 TRUE\n0 0 44 10 yes\n0 0 44 10 truely\n"
-         "4\n" + npcLine("RANDOM", 1) + npcLine("RANDOM", 2) + npcLine("RANDOM", 0) +
-         npcLine("RANDOM", -1));
+         "5\n" + npcLine("RANDOM", 1) + npcLine("RANDOM", 2) + npcLine("RANDOM", 0) +
+         npcLine("RANDOM", -1) + npcLine("RANDOM", 3));
     std::vector<bool> slides;
     for (Block* block : blocksOf(*game)) {
         slides.push_back(block->slides);
     }
     EXPECT_EQ(slides, (std::vector<bool>{true, false, false, false, false}));
     std::vector<bool> talks;
+    std::vector<bool> ends;
     for (Npc* npc : npcsOf(*game)) {
         talks.push_back(npc->canTalk);
+        ends.push_back(npc->endsQuest);
     }
-    EXPECT_EQ(talks, (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(talks, (std::vector<bool>{true, true, false, false, false}));
+    EXPECT_EQ(ends, (std::vector<bool>{false, true, false, false, false}));
 }
 
 TEST_F(LevelLoadTest, CountsOfZeroOrLessGiveNoRecords)
@@ -551,7 +568,7 @@ TEST_F(LevelLoadTest, MissingOrUnfitPicturesEndTheGameNamingThem)
     const std::string elfGone = "Failed to open image:  \\.//Data//GFX//elf\\.pcx";
     const std::string woodGone = "Failed to open image:  \\.//Data//GFX//wood\\.pcx";
     const std::string tilesGone = "Failed to open image:  \\.//Data//GFX//tilemap\\.pcx";
-    const std::string sheetSmall = "Character sheet smaller than 256 x 640:  \\.//Data//GFX//elf\\.pcx";
+    const std::string sheetSmall = "Character sheet smaller than 384 x 640:  \\.//Data//GFX//elf\\.pcx";
     const std::string panelSmall = "Panel smaller than 640 x 85:  \\.//Data//GFX//wood\\.pcx";
     const std::string tilesSmall = "Tile sheet too small for 60 tiles:  \\.//Data//GFX//tilemap\\.pcx";
     const PictureCase cases[] = {
@@ -565,12 +582,12 @@ TEST_F(LevelLoadTest, MissingOrUnfitPicturesEndTheGameNamingThem)
         {"character sheet claiming 40000 x 40000", "Data/GFX/elf.pcx", nullptr,
          pcxBytes(sized(40000, 40000), 4096), elfGone.c_str()},
         {"character sheet of 100 bytes", "Data/GFX/elf.pcx", nullptr,
-         pcxBytes(sized(256, 640), 0).substr(0, 100), elfGone.c_str()},
+         pcxBytes(sized(384, 640), 0).substr(0, 100), elfGone.c_str()},
         {"character sheet of one frame", "Data/GFX/elf.pcx", flatPicture(16, 16, 0x336699), "",
          sheetSmall.c_str()},
-        {"character sheet a row short", "Data/GFX/elf.pcx", flatPicture(256, 639, 0x336699), "",
+        {"character sheet a row short", "Data/GFX/elf.pcx", flatPicture(384, 639, 0x336699), "",
          sheetSmall.c_str()},
-        {"character sheet a column short", "Data/GFX/elf.pcx", flatPicture(255, 640, 0x336699), "",
+        {"character sheet a column short", "Data/GFX/elf.pcx", flatPicture(383, 640, 0x336699), "",
          sheetSmall.c_str()},
         {"panel of 10 x 10", "Data/GFX/wood.pcx", flatPicture(10, 10, 0x804020), "", panelSmall.c_str()},
         {"panel a row short of the minimap", "Data/GFX/wood.pcx", flatPicture(640, 84, 0x804020), "",

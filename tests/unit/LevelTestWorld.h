@@ -69,7 +69,7 @@ public:
         mkdir((folder + "/Data").c_str(), 0755);
         mkdir((folder + "/Data/GFX").c_str(), 0755);
         mkdir((folder + "/Data/Levels").c_str(), 0755);
-        savePicture(folder + "/Data/GFX/elf.pcx", flatPicture(256, 640, makecol(10, 200, 30)));
+        savePicture(folder + "/Data/GFX/elf.pcx", flatPicture(384, 640, makecol(10, 200, 30)));
         savePicture(folder + "/Data/GFX/wood.pcx", flatPicture(640, 85, makecol(120, 80, 40)));
         savePicture(folder + "/Data/GFX/tilemap.pcx", makeTileSheet(320, 192));
         if (chdir(folder.c_str()) != 0) {

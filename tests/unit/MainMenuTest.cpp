@@ -99,6 +99,27 @@ protected:
     }
 };
 
+TEST(MainMenuPicture, ThePictureFillsTheTopAndLeavesTheLabelsOnTheDark)
+{
+    const int SKY = colourValue(20, 30, 90);
+    BITMAP* menu = create_bitmap(640, 480);
+    clear_to_color(menu, BLACK);
+    BITMAP* picture = create_bitmap(640, 480);
+    clear_to_color(picture, SKY);
+    paintMenuPicture(menu, picture);
+    paintMenuPicture(menu, nullptr);  // no picture: nothing changes
+    EXPECT_EQ(getpixel(menu, 0, 0), SKY);
+    EXPECT_EQ(getpixel(menu, 639, 299), SKY);
+    EXPECT_EQ(getpixel(menu, 320, 300), DARK_SLATE_BLUE);
+    for (int y = 301; y < 480; y++) {
+        for (int x = 0; x < 640; x++) {
+            ASSERT_EQ(getpixel(menu, x, y), BLACK) << x << "," << y;
+        }
+    }
+    destroy_bitmap(picture);
+    destroy_bitmap(menu);
+}
+
 // The labels stand on black boxes, as dark as the rest of the menu, at both
 // colour depths the game runs at; and once the menu is left the library's
 // text background is the game's own again, MAGENTA of the current depth,
@@ -139,7 +160,7 @@ TEST(MainMenuPicture, LabelsAreBlueOnBlackAndTheGameTextBackgroundComesBack)
             EXPECT_GT(blues, 40) << "label at " << labelY;
             EXPECT_EQ(others, 0) << "label at " << labelY << " shows what lay under its box";
         }
-        EXPECT_EQ(getpixel(screen, 10, 10), black);
+        EXPECT_EQ(getpixel(screen, 10, 470), black) << "the labels' part of the menu";
 
         int restored = text_mode(savedTextMode);
         EXPECT_EQ(restored, depthColour(MAGENTA)) << "the game's text background";
@@ -269,7 +290,8 @@ TEST_F(MainMenu, NewGameAndLoadGameLeadToAGameExitAndEscapeLeave)
         key[KEY_ESC] = c.escape ? 1 : 0;
         EXPECT_EQ(game->mainMenu(), c.result);
         EXPECT_EQ(labelColour(screen, NEW_GAME_Y), c.newGame);
-        EXPECT_EQ(getpixel(screen, 10, 10), 0) << "the menu is drawn on black";
+        EXPECT_EQ(getpixel(screen, 10, 470), 0) << "the labels' part of the menu is black";
+        EXPECT_NE(getpixel(screen, 10, 10), MARK) << "the menu's picture covers the top";
     }
 }
 

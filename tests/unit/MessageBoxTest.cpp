@@ -250,6 +250,95 @@ TEST_F(MessageBoxTest, TwelfthLineMeetsTheBottomFrame)
     EXPECT_GT(whiteOnFrameRow, 0) << "the twelfth line is drawn over the bottom frame lines";
 }
 
+TEST_F(MessageBoxTest, AnUnderscoreShowsAsASpaceAndLinesBreakThere)
+{
+    std::string words = textWithSpaces(100, {40, 85});
+    std::string joined = words;
+    std::replace(joined.begin(), joined.end(), ' ', '_');
+    box.createDefault();
+    box.printText(joined.c_str());
+    BITMAP* withUnderscores = create_bitmap(640, 100);
+    blit(box.bitmap, withUnderscores, 0, 0, 0, 0, 640, 100);
+    box.release();
+    box.createDefault();
+    box.printText(words.c_str());
+    int differing = 0;
+    for (int y = 0; y < 100; y++) {
+        for (int x = 0; x < 640; x++) {
+            differing += getpixel(box.bitmap, x, y) != getpixel(withUnderscores, x, y);
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(lineLengths(3), (std::vector<int>{40, 59, 0}));
+    destroy_bitmap(withUnderscores);
+}
+
+TEST_F(MessageBoxTest, ReadableTextHasDoubleGlyphsOverAShadowAndBreaksBefore38)
+{
+    box.textScale = 2;
+    box.createDefault();
+    EXPECT_EQ(box.printText("I"), 2) << "the next free line";
+    // Every white pixel is one of a 2 x 2 square, between x 16 and 31 and
+    // y 16 and 31 (the glyph cell of line 1, doubled), and each has the
+    // shadow colour or more white one pixel down and right.
+    int white = 0;
+    for (int y = 0; y < 100; y++) {
+        for (int x = 0; x < 640; x++) {
+            if (getpixel(box.bitmap, x, y) != WHITE || x == 0 || y == 0) {
+                continue;
+            }
+            white++;
+            EXPECT_TRUE(x >= 16 && x < 32 && y >= 16 && y < 32) << x << "," << y;
+            int sx = x - (x % 2);
+            int sy = y - (y % 2);
+            for (int dy = 0; dy < 2; dy++) {
+                for (int dx = 0; dx < 2; dx++) {
+                    EXPECT_EQ(getpixel(box.bitmap, sx + dx, sy + dy), WHITE) << x << "," << y;
+                }
+            }
+            int below = getpixel(box.bitmap, x + 1, y + 1);
+            EXPECT_TRUE(below == WHITE || below == DARK_SLATE_BLUE) << x << "," << y;
+        }
+    }
+    EXPECT_GT(white, 20);
+
+    // Lines of at most 37 characters, broken at the last space before 38:
+    // line n starts at row 18n - 2, 16 rows of glyphs and a gap.
+    box.release();
+    box.createDefault();
+    std::string text = textWithSpaces(50, {20});
+    EXPECT_EQ(box.printText(text.c_str(), 2), 4);
+    auto whiteInRows = [&](int top) {
+        int n = 0;
+        for (int y = top; y < top + 16; y++) {
+            for (int x = 0; x < 640; x++) {
+                n += getpixel(box.bitmap, x, y) == WHITE && x > 0;
+            }
+        }
+        return n;
+    };
+    EXPECT_EQ(whiteInRows(16), 0) << "line 1 left free";
+    EXPECT_GT(whiteInRows(34), 0);
+    EXPECT_GT(whiteInRows(52), 0);
+    EXPECT_EQ(whiteInRows(70), 0);
+    int inGap = 0;
+    for (int y : {32, 33, 50, 51}) {
+        for (int x = 1; x < 640; x++) {
+            inGap += getpixel(box.bitmap, x, y) == WHITE;
+        }
+    }
+    EXPECT_EQ(inGap, 0) << "two empty rows above each line";
+    int rightmost = 0;
+    for (int y = 34; y < 50; y++) {
+        for (int x = 1; x < 640; x++) {
+            if (getpixel(box.bitmap, x, y) == WHITE) {
+                rightmost = std::max(rightmost, x);
+            }
+        }
+    }
+    EXPECT_EQ((rightmost - 16) / 16 + 1, 20) << "the first line ends before the space at 20";
+}
+
 TEST_F(MessageBoxTest, AtSixteenBitsTheBoxKeepsItsColoursAndOnlyTheGlyphsShow)
 {
     // After the title's 16-bit choice: new bitmaps are 16-bit and the text

@@ -69,7 +69,7 @@ TEST_P(PictureFiles, LoadAtTheirSizeFromTrueColourPcx)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, PictureFiles,
-                         ::testing::Values(PictureSize{"tilemap.pcx", 320, 192}, PictureSize{"elf.pcx", 256, 640},
+                         ::testing::Values(PictureSize{"tilemap.pcx", 320, 192}, PictureSize{"elf.pcx", 384, 640},
                                            PictureSize{"wood.pcx", 640, 85}, PictureSize{"title.pcx", 640, 480}));
 
 // Every frame the game shows: the player's rows, idle and capture frames, the
@@ -84,6 +84,7 @@ std::vector<std::pair<int, int>> shownFrames()
             frames.push_back({128 + col * 32, row * 64});
             frames.push_back({128 + col * 32, 384 + row * 64});
             frames.push_back({col * 32, 384 + row * 64});
+            frames.push_back({256 + col * 32, row * 64});
         }
     }
     for (auto f : {std::pair<int, int>{32, 256}, {64, 256}, {96, 256}, {32, 320}, {64, 320}, {224, 320}})
@@ -122,8 +123,10 @@ TEST(PicturesTest, WalkingFramesDifferFromTheStandingFrame)
         return false;
     };
     for (int row = 0; row < 4; ++row)
-        for (int block : {0, 128})
+        for (int block : {0, 128, 256})
             for (int base : {0, 384}) {
+                if (block == 256 && base == 384)
+                    continue;
                 int y = base + row * 64;
                 EXPECT_TRUE(differs(block, y, block + 32, y)) << block << "," << y;
                 EXPECT_TRUE(differs(block + 64, y, block + 32, y)) << block << "," << y;
@@ -135,6 +138,32 @@ TEST(PicturesTest, WalkingFramesDifferFromTheStandingFrame)
     for (int a = 0; a < 4; ++a)
         for (int b = a + 1; b < 4; ++b)
             EXPECT_TRUE(differs(32, a * 64, 32, b * 64)) << a << " " << b;
+}
+
+TEST(PicturesTest, ImpsLookUnlikeFriendsAndTheSnowballIsARoundWhiteBall)
+{
+    Picture p("elf.pcx");
+    ASSERT_NE(p.bitmap, nullptr);
+    // In every facing, most of the figure's pixels differ from the friend's.
+    for (int row = 0; row < 4; ++row) {
+        int same = 0;
+        int figure = 0;
+        for (int j = 0; j < 64; ++j)
+            for (int i = 0; i < 32; ++i) {
+                int imp = p.at(256 + 32 + i, row * 64 + j);
+                if (imp == MAGENTA_PIXEL)
+                    continue;
+                figure++;
+                same += imp == p.at(128 + 32 + i, row * 64 + j);
+            }
+        EXPECT_LT(same * 2, figure) << "facing " << row;
+    }
+    // The snowball: transparent corners, a light opaque middle.
+    EXPECT_EQ(countMagenta(p, 352, 0, 2, 2), 4);
+    EXPECT_EQ(countMagenta(p, 366, 14, 2, 2), 4);
+    EXPECT_EQ(countMagenta(p, 356, 5, 6, 6), 0);
+    int middle = p.at(359, 8);
+    EXPECT_GT(getr24(middle) + getg24(middle) + getb24(middle), 600);
 }
 
 int tileX(int n) { return (n % 10) * 32; }

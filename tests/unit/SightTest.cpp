@@ -126,8 +126,9 @@ TEST(SightTest, EveryPositionInsideTheCellsGivesTheSameAnswer)
                 archer.y = (elfRow + line.dr) * 32 + archerOffset;
                 for (int dx = 0; dx < 32; dx++) {
                     for (int dy = 0; dy < 32; dy++) {
+                        // A fresh run each time: an elf caught once is not shot again.
+                        world.game.startLevelClean();
                         Player& elf = world.game.player;
-                        elf = Player();
                         elf.x = elfColumn * 32 + 16 + dx;
                         elf.y = elfRow * 32 + dy;
                         archer.behaviour = ARCHER;

@@ -1,6 +1,8 @@
-// The 256 x 640 character sheet: the player elf, the friendly elf, the
-// snowball-throwing elf and the ram, every frame 32 x 64 with the feet on the
-// frame's bottom row and magenta around.
+// The 384 x 640 character sheet: the player elf, the friendly elf, the
+// snowball-throwing elf, the ram and the imp (every hostile character that
+// has no look of its own), every frame 32 x 64 with the feet on the frame's
+// bottom row and magenta around; and the thrown snowball, 16 x 16 at
+// (352, 0).
 #pragma once
 
 #include "Paint.h"
@@ -634,6 +636,42 @@ inline ElfLook throwerLook()
     return l;
 }
 
+// The imps: green-skinned, in dark crimson with black caps, scowling, so a
+// hostile character is told from a friend at a glance.
+inline ElfLook impLook()
+{
+    ElfLook l;
+    l.coat = {140, 24, 40};
+    l.coatDark = {96, 14, 28};
+    l.coatLight = {186, 56, 70};
+    l.hat = {34, 30, 38};
+    l.hatDark = {18, 16, 22};
+    l.trim = {226, 196, 60};
+    l.hair = {24, 22, 26};
+    l.legA = {34, 30, 38};
+    l.legB = {226, 196, 60};
+    l.boots = {30, 26, 30};
+    l.belt = {24, 20, 24};
+    l.buckle = {226, 196, 60};
+    l.skin = {150, 196, 120};
+    l.skinDark = {104, 150, 84};
+    l.frown = true;
+    return l;
+}
+
+// A snowball in flight, lit from the top left, with a faint outline so it
+// shows against snow.
+inline void drawSnowball(BITMAP* sheet, int x, int y)
+{
+    rectfill(sheet, x, y, x + 15, y + 15, maskColour());
+    circlefill(sheet, x + 7, y + 8, 6, pack(Rgb{96, 120, 160}));
+    circlefill(sheet, x + 7, y + 8, 5, pack(Rgb{214, 226, 244}));
+    circlefill(sheet, x + 6, y + 7, 4, pack(Rgb{244, 248, 255}));
+    dot(sheet, x + 5, y + 5, Rgb{255, 255, 255});
+    dot(sheet, x + 4, y + 6, Rgb{255, 255, 255});
+    dot(sheet, x + 9, y + 11, Rgb{176, 194, 226});
+}
+
 inline void elfFrame(BITMAP* sheet, int x, int y, const ElfLook& look, Facing facing, int step, Pose pose,
                      bool mirror)
 {
@@ -705,6 +743,8 @@ inline void drawCharacterSheet(BITMAP* sheet)
     elfRows(sheet, 128, 384, thrower, false);
     elfFrame(sheet, 224, 320, thrower, Facing::DOWN, 0, Pose::THROW, false);
     ramRows(sheet, 0, 384);
+    elfRows(sheet, 256, 0, impLook(), false);
+    drawSnowball(sheet, 352, 0);
 }
 
 }  // namespace art

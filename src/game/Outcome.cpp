@@ -1,0 +1,184 @@
+// How a run of the level ends and how the next one starts: a hostile
+// character (or an archer's snowball) catches the elf, or the elf talks to
+// the character that ends the quest. Either way the message box says what
+// happened and how to go on; Enter then reloads the level with a fresh elf,
+// or after the quest goes back to the menu. Escape leaves as always.
+#include <allegro.h>
+#include <cmath>
+
+#include "game/Game.h"
+
+#include "game/Cells.h"
+#include "support/Timing.h"
+#include "world/Npc.h"
+
+namespace {
+
+const char* const RETRY_HINT = "Enter: try again   Escape: leave";
+const char* const MENU_HINT = "Enter: back to the menu";
+
+// A snowball covers this many pixels per second, and is in the air at least
+// this long, so even a throw at close range can be seen.
+const int SNOWBALL_SPEED = 400;
+const int SHORTEST_FLIGHT = 150;
+
+// Where a character's snowball leaves or hits it: the middle of its cell,
+// half a cell up.
+int throwX(int characterX) { return characterCell(characterX, 0).column * CELL_SIZE + 16; }
+int throwY(int characterY) { return characterCell(0, characterY).row * CELL_SIZE; }
+
+int flightTime(int dx, int dy)
+{
+    int distance = static_cast<int>(std::lround(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy)));
+    int time = distance * 1000 / SNOWBALL_SPEED;
+    return time < SHORTEST_FLIGHT ? SHORTEST_FLIGHT : time;
+}
+
+const char* messageOf(const Npc* npc)
+{
+    if (npc == nullptr || npc->messages == nullptr || npc->messages[0] == nullptr) {
+        return "";
+    }
+    return npc->messages[0];
+}
+
+bool enterHeld()
+{
+    return key[KEY_ENTER] || key[KEY_ENTER_PAD];
+}
+
+// The message, a blank line, then how to go on; after a message of three
+// lines the hint follows at once, on the box's last line.
+const int LAST_LINE = 4;
+
+void showEnding(MessageBox& box, const char* message, const char* hint)
+{
+    box.createDefault();
+    int next = box.printText(message);
+    box.printText(hint, next + 1 <= LAST_LINE ? next + 1 : LAST_LINE);
+}
+
+} // namespace
+
+// Every level load starts from here: a fresh elf at the start, no
+// conversation, no box, and nothing left of how the last run ended. The
+// elf's sprite belongs to the level and is kept for the loader to replace.
+void Game::startLevelClean()
+{
+    BITMAP* sprite = player.sprite;
+    player = Player();
+    player.sprite = sprite;
+    player.x = PLAYER_START_X;
+    player.y = PLAYER_START_Y;
+    talking = false;
+    controlsEnabled = true;
+    messageBox.release();
+    quitRequested = false;
+    caughtBy = nullptr;
+    captureShown = false;
+    questDone = false;
+    enterArmed = false;
+    snowball = Snowball();
+}
+
+// The box closes and the controls come back; the character talked to takes
+// up what it was doing at its next update.
+void Game::endConversation()
+{
+    messageBox.release();
+    controlsEnabled = true;
+    talking = false;
+}
+
+// The first catch of a run ends any conversation and names the catcher; the
+// message shows at once, or once a snowball in the air lands. Later calls
+// only go on with the capture sequence. Once the quest is done nobody
+// catches the elf any more.
+void Game::catchPlayer(const Npc* catcher)
+{
+    if (questDone) {
+        return;
+    }
+    if (caughtBy == nullptr) {
+        caughtBy = catcher;
+        enterArmed = false;
+        if (talking) {
+            endConversation();
+        }
+    }
+    player.capture();
+    if (snowball.flying) {
+        player.frameX = snowball.heldFrameX;
+        player.frameY = snowball.heldFrameY;
+    }
+    if (!snowball.flying && !captureShown) {
+        showEnding(messageBox, messageOf(caughtBy), RETRY_HINT);
+        captureShown = true;
+    }
+}
+
+// The archer's shot catches the elf at once (it can no longer move and no
+// other archer shoots), but the elf keeps its picture until the snowball
+// has flown to it.
+void Game::throwSnowball(const Npc* archer)
+{
+    if (questDone || caughtBy != nullptr) {
+        return;
+    }
+    snowball.fromX = throwX(archer->x);
+    snowball.fromY = throwY(archer->y);
+    snowball.toX = throwX(player.x);
+    snowball.toY = throwY(player.y);
+    snowball.thrownAt = msClock.load();
+    snowball.flightTime = flightTime(snowball.toX - snowball.fromX, snowball.toY - snowball.fromY);
+    snowball.heldFrameX = player.frameX;
+    snowball.heldFrameY = player.frameY;
+    snowball.flying = true;
+    catchPlayer(archer);
+}
+
+void Game::completeQuest(const Npc* keeper)
+{
+    if (questDone || caughtBy != nullptr) {
+        return;
+    }
+    questDone = true;
+    enterArmed = false;
+    controlsEnabled = false;
+    messageBox.release();
+    showEnding(messageBox, messageOf(keeper), MENU_HINT);
+}
+
+// Once a frame, after the world's passes: the snowball lands, and after a
+// catch or the quest a fresh press of Enter goes on (one held since before
+// the end does not count).
+void Game::updateOutcome()
+{
+    if (snowball.flying && clockDistance(msClock.load(), snowball.thrownAt) >=
+                               static_cast<unsigned int>(snowball.flightTime)) {
+        snowball.flying = false;
+        // The capture pictures start now, the first one shown a full second.
+        player.deathStage = 0;
+        player.lastAnimTime = msClock.load();
+        catchPlayer(caughtBy);
+    }
+
+    bool ended = (caughtBy != nullptr && captureShown) || questDone;
+    if (!ended) {
+        return;
+    }
+    if (!enterHeld()) {
+        enterArmed = true;
+    } else if (enterArmed) {
+        quitRequested = true;
+        playOver = questDone;
+    }
+}
+
+// The elf's picture for this frame: held still while a snowball flies at it.
+void Game::animatePlayer()
+{
+    if (!snowball.flying) {
+        player.animate();
+    }
+}
