@@ -27,9 +27,10 @@ file(MAKE_DIRECTORY ${HOLLY_GENERATED_DIR})
 configure_file(${HOLLY_PACKAGING_DIR}/${HOLLY_APP_ID}.metainfo.xml
                ${HOLLY_GENERATED_DIR}/${HOLLY_APP_ID}.metainfo.xml @ONLY)
 configure_file(${HOLLY_PACKAGING_DIR}/holly-hollow.6 ${HOLLY_GENERATED_DIR}/holly-hollow.6 @ONLY)
+configure_file(${HOLLY_PACKAGING_DIR}/holly-check.6 ${HOLLY_GENERATED_DIR}/holly-check.6 @ONLY)
 
 # Compressed as Debian wants them: gzip -9, no name or time stamp inside.
-foreach(plain holly-hollow.6 changelog)
+foreach(plain holly-hollow.6 holly-check.6 changelog)
   if(plain STREQUAL "changelog")
     set(source ${HOLLY_PACKAGING_DIR}/changelog)
   else()
@@ -48,6 +49,7 @@ add_custom_target(holly-install-files ALL DEPENDS ${HOLLY_COMPRESSED})
 # calls bound at start.
 target_compile_definitions(holly PUBLIC $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
 target_link_options(holly-hollow PRIVATE -Wl,-z,relro -Wl,-z,now)
+target_link_options(holly-check PRIVATE -Wl,-z,relro -Wl,-z,now)
 
 install(TARGETS holly-hollow RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/Data DESTINATION ${HOLLY_DATA_DESTINATION})
@@ -60,7 +62,8 @@ install(FILES ${HOLLY_GENERATED_DIR}/${HOLLY_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${HOLLY_PACKAGING_DIR}/icons/hicolor
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
-install(FILES ${HOLLY_GENERATED_DIR}/holly-hollow.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${HOLLY_GENERATED_DIR}/holly-hollow.6.gz ${HOLLY_GENERATED_DIR}/holly-check.6.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${HOLLY_PACKAGING_DIR}/lintian-overrides
         DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME holly-hollow)
 install(FILES ${HOLLY_PACKAGING_DIR}/copyright ${HOLLY_GENERATED_DIR}/changelog.gz

@@ -17,6 +17,8 @@
 #include "game/LevelImage.h"
 #include "game/LevelTokens.h"
 #include "game/MapRows.h"
+#include "support/DataPath.h"
+#include "support/Pictures.h"
 
 namespace {
 
@@ -112,13 +114,15 @@ public:
         if (!readMapPath(stream, cPath, sizeof cPath, &report)) {
             return false;
         }
-        FILE* mapFile = fopen(cPath, "r");
+        // Read where the game reads it: in the data folder in use.
+        std::string mapPath = dataPath(cPath);
+        FILE* mapFile = fopen(mapPath.c_str(), "r");
         if (mapFile == nullptr) {
-            report.error(iAt, std::string("cannot open the map file ") + cPath);
+            report.error(iAt, std::string("cannot open the map file ") + mapPath);
             return true;
         }
         std::string levelFile = report.file;
-        report.file = cPath;
+        report.file = mapPath;
         readMapRows(mapFile, map, checked.mapWidth, checked.mapHeight, &report);
         report.file = levelFile;
         fclose(mapFile);
@@ -256,18 +260,30 @@ private:
     }
 };
 
+// Every picture a level load needs, loaded and measured as the game does.
 void checkPictures(LevelReport& report)
 {
+    int iSheetWidth = 0;
+    int iSheetHeight = 0;
+    characterSheetSize(iSheetWidth, iSheetHeight);
     std::string levelFile = report.file;
-    for (const char* path : PICTURE_PATHS) {
+    for (const char* designPath : PICTURE_PATHS) {
+        std::string path = dataPath(designPath);
         report.file = path;
-        BITMAP* picture = load_bitmap(path, nullptr);
+        BITMAP* picture = loadPicture(path.c_str());
         if (picture == nullptr) {
-            report.error(-1, "missing picture: the game cannot load the level without it");
+            report.error(-1, "missing or unusable picture: the game cannot load the level without it");
             continue;
         }
-        if (std::string(path) == TILE_SHEET_PATH && !tileSheetHoldsAllTiles(picture)) {
+        std::string name(designPath);
+        if (name == TILE_SHEET_PATH && !tileSheetHoldsAllTiles(picture)) {
             report.error(-1, "tile sheet too small for 60 tiles");
+        } else if (name == CHARACTER_SHEET_PATH && (picture->w < iSheetWidth || picture->h < iSheetHeight)) {
+            report.error(-1, "character sheet smaller than " + std::to_string(iSheetWidth) + " x "
+                                 + std::to_string(iSheetHeight));
+        } else if (name == PANEL_PATH && (picture->w < PANEL_WIDTH || picture->h < PANEL_HEIGHT)) {
+            report.error(-1, "panel smaller than " + std::to_string(PANEL_WIDTH) + " x "
+                                 + std::to_string(PANEL_HEIGHT));
         }
         destroy_bitmap(picture);
     }

@@ -9,6 +9,11 @@ const char* const CHARACTER_SHEET_PATH = ".//Data//GFX//elf.pcx";
 const char* const PANEL_PATH = ".//Data//GFX//wood.pcx";
 const char* const TILE_SHEET_PATH = ".//Data//GFX//tilemap.pcx";
 
+// The panel fills the 80 rows below the view and carries the 80 x 80
+// minimap at (500, 5).
+const int PANEL_WIDTH = 640;
+const int PANEL_HEIGHT = 85;
+
 // The PCX picture at path. A picture that cannot be loaded, or whose header
 // describes no picture the game could use, ends the game with a message
 // naming the file: drawing without it would only fail later.

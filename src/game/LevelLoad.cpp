@@ -25,10 +25,6 @@
 
 namespace {
 
-// The panel fills the 80 rows below the view and carries the 80 x 80
-// minimap at (500, 5).
-const int PANEL_WIDTH = 640;
-const int PANEL_HEIGHT = 85;
 
 // The fewest bytes of the level file a record can take: each of its tokens
 // one character long, behind one separating character.

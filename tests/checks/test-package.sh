@@ -31,7 +31,8 @@ done
 # What it holds.
 dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./|/|' | grep -v '/$' | sort >"$WORK/files"
 echo "files:"; sed 's/^/  /' "$WORK/files"
-for wanted in /usr/games/holly-hollow \
+for wanted in /usr/games/holly-hollow /usr/games/holly-check /usr/share/man/man6/holly-check.6.gz \
+    /usr/share/holly-hollow/tiled/holly-hollow.js /usr/share/holly-hollow/Data/Levels/level2.txt \
     /usr/share/holly-hollow/Data/GFX/elf.pcx /usr/share/holly-hollow/Data/GFX/tilemap.pcx \
     /usr/share/holly-hollow/Data/GFX/title.pcx /usr/share/holly-hollow/Data/GFX/wood.pcx \
     /usr/share/holly-hollow/Data/Levels/level1.txt /usr/share/holly-hollow/Data/Levels/level1map.txt \

@@ -189,11 +189,14 @@ TEST_F(LevelCheckTest, MissingPicturesAreNamed)
     BITMAP* small = create_bitmap(320, 160);
     clear_bitmap(small);
     levelworld::savePicture("Data/GFX/tilemap.pcx", small);
+    levelworld::savePicture("Data/GFX/elf.pcx", levelworld::flatPicture(16, 16, 0));
     EXPECT_EQ(checkFiles(HEADER + BLOCKS + NPCS, MAP),
               (std::vector<std::string>{
-                  ".//Data//GFX//wood.pcx:1:1: error: missing picture: the game cannot load the "
-                  "level without it",
+                  ".//Data//GFX//elf.pcx:1:1: error: character sheet smaller than 384 x 640",
+                  ".//Data//GFX//wood.pcx:1:1: error: missing or unusable picture: the game cannot "
+                  "load the level without it",
                   ".//Data//GFX//tilemap.pcx:1:1: error: tile sheet too small for 60 tiles"}));
+
 }
 
 TEST_F(LevelCheckTest, CountsWhatTheGameLoads)
