@@ -9,6 +9,8 @@
 #include "support/DepthColour.h"
 #include "support/Display.h"
 #include "support/Fatal.h"
+#include "support/InputSeam.h"
+#include "support/Music.h"
 #include "support/NamedColour.h"
 
 namespace {
@@ -47,11 +49,16 @@ int titleButtonAt(int mouseX, int mouseY)
 
 int waitForTitleChoice()
 {
+    // Nothing moves here: each pass looks at the input and then rests until
+    // the clock moves on.
     int choice = TITLE_ENTER;
+    inputPass();
     while (!key[KEY_ENTER] && choice == TITLE_ENTER) {
         if (pointerButtons() & 1) {
             choice = titleButtonAt(pointerX(), pointerY());
         }
+        finishPass();
+        inputPass();
     }
     return choice;
 }
@@ -81,11 +88,11 @@ void runTitleScreen()
     if (song == nullptr) {
         allegro_message("Failed to load midi song: sleighrd.mid");
     }
-    play_looped_midi(song, 0, -1);
+    playSongLooped(song);
 
     int choice = waitForTitleChoice();
 
-    stop_midi();
+    stopSong();
     destroy_midi(song);
     clear_bitmap(screen);
     if (picture != nullptr) {

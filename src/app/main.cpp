@@ -6,10 +6,13 @@
 #include "app/StartUp.h"
 #include "app/TitleScreen.h"
 #include "game/Game.h"
+#include "game/ReplayTrace.h"
+#include "support/InputSeam.h"
 
 namespace {
 
 const int USAGE_EXIT_STATUS = 2;
+const int UNPACED_PASSES_PER_MS = 3;
 
 } // namespace
 
@@ -30,8 +33,29 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    // The input files are opened before any window, so a wrong name ends
+    // the program at once.
+    if (!options.replayPath.empty() && !startReplay(options.replayPath.c_str(), error)) {
+        fprintf(stderr, "holly-hollow: %s\n", error.c_str());
+        return 1;
+    }
+    if (!options.recordPath.empty() && !startRecording(options.recordPath.c_str(), error)) {
+        fprintf(stderr, "holly-hollow: %s\n", error.c_str());
+        return 1;
+    }
+    if (options.unpaced) {
+        setPassesPerMillisecond(UNPACED_PASSES_PER_MS);
+    }
+
     Game* game = new Game();
-    startUp();
+    if (options.headless) {
+        startUpHeadless();
+    } else {
+        startUp();
+    }
+    if (!options.replayPath.empty()) {
+        startTrace(options.traceEvery);
+    }
     runTitleScreen();
     bool leave = false;
     while (!key[KEY_ESC] && !leave) {
@@ -40,6 +64,8 @@ int main(int argc, char** argv)
             game->playSequence();
         }
     }
+    stopTrace();
+    stopInput();
     delete game;
     return 0;
 }

@@ -25,7 +25,6 @@ void Game::drawFrame()
     clear_bitmap(view);
     rectfill(overlay, 0, 0, overlay->w, overlay->h, depthColour(MAGENTA, overlay));
     drawTiles();
-    player.animate();
 
     for (ListNode* node = blocks; node != nullptr; node = node->link) {
         const Block* block = static_cast<const Block*>(node->data);

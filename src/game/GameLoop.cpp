@@ -4,7 +4,10 @@
 
 #include "app/Globals.h"
 #include "game/Game.h"
+#include "game/ReplayTrace.h"
 #include "support/Bitmaps.h"
+#include "support/InputSeam.h"
+#include "support/Music.h"
 
 namespace {
 
@@ -26,7 +29,7 @@ void Game::playSequence()
     if (song == nullptr) {
         allegro_message("ERROR:  Failed to open CarolOfTheBells1.mid.  Continuing game...");
     }
-    play_looped_midi(song, 0, -1);
+    playSongLooped(song);
 
     while (!key[KEY_ESC]) {
         loadLevel();
@@ -34,7 +37,7 @@ void Game::playSequence()
         afterGameLoop();
     }
 
-    stop_midi();
+    stopSong();
     destroy_midi(song);
 }
 
@@ -45,13 +48,21 @@ void Game::gameLoop()
     overlay = create_bitmap(640, 400);
     quitRequested = false;
 
+    // One pass per millisecond of game clock; a picture only when one is due.
+    inputPass();
     while (!key[KEY_ESC] && !quitRequested) {
         if (player.alive) {
             updatePlayer();
         }
         updateNpcs();
         updateBlocks();
-        drawFrame();
+        player.animate();
+        if (pictureDue()) {
+            drawFrame();
+            traceFrame(*this);
+        }
+        finishPass();
+        inputPass();
     }
 
     for (int i = 0; i < TILE_COUNT; i++) {

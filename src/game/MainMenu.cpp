@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "support/DepthColour.h"
 #include "support/Display.h"
+#include "support/InputSeam.h"
 #include "support/NamedColour.h"
 
 namespace {
@@ -86,7 +87,7 @@ void drawMenuLabels(BITMAP* menu, int colour)
     }
 }
 
-void menuPass(Game& game, BITMAP* menu, MenuState& state)
+void menuPass(Game& game, BITMAP* menu, MenuState& state, bool present)
 {
     if (key[KEY_ESC]) {
         state.leave = true;
@@ -98,7 +99,10 @@ void menuPass(Game& game, BITMAP* menu, MenuState& state)
     if ((inColumn && !state.hovering) || (pointerButtons() & 1)) {
         redrawMenu(game, menu, state);
     }
-    presentPicture(menu);
+    // The pass that ends the menu always shows its last look.
+    if (present || state.chosen || state.leave) {
+        presentPicture(menu);
+    }
 }
 
 bool Game::mainMenu()
@@ -116,7 +120,9 @@ bool Game::mainMenu()
 
     MenuState state;
     while (!state.chosen && !state.leave) {
-        menuPass(*this, menu, state);
+        inputPass();
+        menuPass(*this, menu, state, pictureDue());
+        finishPass();
     }
     text_mode(gameTextMode);
 

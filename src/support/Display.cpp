@@ -2,6 +2,8 @@
 
 #include <allegro.h>
 
+#include "support/InputSeam.h"
+
 void presentPicture(BITMAP* picture)
 {
     draw_sprite(screen, picture, 0, 0);
@@ -9,15 +11,24 @@ void presentPicture(BITMAP* picture)
 
 int pointerX()
 {
+    if (inputMode() == InputMode::REPLAYING) {
+        return replayPointerX();
+    }
     return mouse_x;
 }
 
 int pointerY()
 {
+    if (inputMode() == InputMode::REPLAYING) {
+        return replayPointerY();
+    }
     return mouse_y;
 }
 
 int pointerButtons()
 {
+    if (inputMode() == InputMode::REPLAYING) {
+        return replayPointerButtons();
+    }
     return mouse_b;
 }

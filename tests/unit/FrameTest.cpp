@@ -244,10 +244,12 @@ TEST_F(Frame, EachFrameStartsFromAnEmptyViewAndOverlay)
     EXPECT_EQ(getpixel(game->overlay, 330, 140), MAGENTA);
 }
 
-TEST_F(Frame, ThePlayerIsDrawnWithTheFrameItsAnimationChoseThisFrame)
+TEST_F(Frame, DrawingLeavesThePlayersAnimationAlone)
 {
-    // A sheet whose 32 x 64 frames each have their own colour, and a start
-    // frame the elf never uses, so the step is seen to have run.
+    // Drawing only draws: the animation step runs in the game loop's pass,
+    // so however often a picture is drawn the elf's frame is the one its
+    // animation chose. A sheet whose 32 x 64 frames each have their own
+    // colour, and a frame the animation would change at once if it ran.
     auto frameColour = [](int frameX, int frameY) { return colourValue(0, 10 + frameX / 32 * 25, 10 + frameY / 64 * 20); };
     for (int x = 0; x < 256; x += 32) {
         for (int y = 0; y < 640; y += 64) {
@@ -260,8 +262,10 @@ TEST_F(Frame, ThePlayerIsDrawnWithTheFrameItsAnimationChoseThisFrame)
     msClock = 100000;
     placePlayer(332, 200);
     game->drawFrame();
-    EXPECT_FALSE(game->player.frameX == 224 && game->player.frameY == 576) << "the animation step ran";
-    EXPECT_EQ(shown(310, 150), frameColour(game->player.frameX, game->player.frameY));
+    game->drawFrame();
+    EXPECT_EQ(game->player.frameX, 224);
+    EXPECT_EQ(game->player.frameY, 576);
+    EXPECT_EQ(shown(310, 150), frameColour(224, 576));
 }
 
 TEST_F(Frame, MessageBoxIsDrawnOnlyWhileItExists)
