@@ -52,6 +52,7 @@ int waitForTitleChoice()
     // Nothing moves here: each pass looks at the input and then rests until
     // the clock moves on.
     int choice = TITLE_ENTER;
+    startLoop();
     inputPass();
     while (!key[KEY_ENTER] && choice == TITLE_ENTER) {
         if (pointerButtons() & 1) {

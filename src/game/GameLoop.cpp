@@ -50,6 +50,7 @@ void Game::gameLoop()
 
     // One pass per millisecond of game clock; a picture only when one is due.
     inputPass();
+    startLoop();
     while (!key[KEY_ESC] && !quitRequested) {
         if (player.alive) {
             updatePlayer();

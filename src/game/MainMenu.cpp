@@ -119,6 +119,7 @@ bool Game::mainMenu()
     show_mouse(menu);
 
     MenuState state;
+    startLoop();
     while (!state.chosen && !state.leave) {
         inputPass();
         menuPass(*this, menu, state, pictureDue());

@@ -257,6 +257,7 @@ bool readRecording(FILE* file, const char* name, std::vector<InputEvent>& events
             error = std::string(name) + ":" + std::to_string(iLine) + ": line too long";
             return false;
         }
+        cLine[strcspn(cLine, "\r\n")] = '\0';
         char* cComment = strchr(cLine, '#');
         if (cComment != nullptr) {
             *cComment = '\0';
@@ -268,9 +269,6 @@ bool readRecording(FILE* file, const char* name, std::vector<InputEvent>& events
         InputEvent event;
         if (!readLine(cLine, event)) {
             error = std::string(name) + ":" + std::to_string(iLine) + ": cannot read '" + cLine + "'";
-            while (!error.empty() && (error.back() == '\n' || error.back() == '\r')) {
-                error.pop_back();
-            }
             return false;
         }
         if (event.stamp < iLastStamp || event.stamp < 0) {
@@ -360,6 +358,16 @@ void stopInput()
 InputMode inputMode()
 {
     return seam.mode;
+}
+
+void startLoop()
+{
+    // A loop that ended within a millisecond's passes leaves the rest of
+    // them unused, as if it had run one pass in that millisecond.
+    if (seam.passInMillisecond > 0) {
+        seam.passInMillisecond = 0;
+        msClock.fetch_add(1, std::memory_order_relaxed);
+    }
 }
 
 void inputPass()

@@ -46,6 +46,8 @@ void setPassesPerMillisecond(int passes);
 void stopInput();
 InputMode inputMode();
 
+// Before the first pass of every loop.
+void startLoop();
 // Start of every pass: samples the keys and the pointer (recording) or puts
 // the recorded ones in place (replaying). A replay that has reached its end
 // holds Escape, which ends every loop.
