@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "game/GroundPicture.h"
 #include "support/LinkedList.h"
 #include "ui/MessageBox.h"
 #include "world/Player.h"
@@ -55,6 +56,7 @@ public:
     bool talking;
     bool quitRequested;
     char levelPath[LEVEL_PATH_SIZE];
+    GroundPicture ground;  // the map's ground drawn once, for the frames
 
     Game();
     ~Game();

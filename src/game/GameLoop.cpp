@@ -70,6 +70,7 @@ void Game::gameLoop()
         releaseBitmap(tiles[i]);
     }
     releaseBitmap(tileSheet);
+    ground.release();
     releaseBitmap(view);
     releaseBitmap(overlay);
     releaseBitmap(minimap);

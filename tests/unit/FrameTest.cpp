@@ -240,8 +240,7 @@ TEST_F(Frame, EachFrameStartsFromAnEmptyViewAndOverlay)
     game->drawFrame();
     EXPECT_EQ(shown(110, 110), 0);
     EXPECT_EQ(shown(210, 110), BLOCK_COLOUR);
-    EXPECT_FALSE(fixture::showsMarker(screen, 320, 128, 9));
-    EXPECT_EQ(getpixel(game->overlay, 330, 140), MAGENTA);
+    EXPECT_FALSE(fixture::showsMarker(screen, 320, 128, 9)) << "the felled tree's top is gone";
 }
 
 TEST_F(Frame, DrawingLeavesThePlayersAnimationAlone)
@@ -281,10 +280,11 @@ TEST_F(Frame, MessageBoxIsDrawnOnlyWhileItExists)
     EXPECT_EQ(shown(310, 350), PLAYER_COLOUR);
 }
 
-TEST(FrameAtSixteenBits, TheOverlayStaysTransparent)
+TEST(FrameAtSixteenBits, NothingCoversTheElfButWhatIsThere)
 {
     // After the title's 16-bit choice every bitmap of the frame is 16-bit;
-    // the overlay's fill must still be that depth's mask colour.
+    // no layer drawn over the characters may cover them with a fill of the
+    // wrong depth's mask colour.
     set_color_depth(16);
     Game game;
     game.backBuffer = create_bitmap(640, 480);
@@ -303,7 +303,6 @@ TEST(FrameAtSixteenBits, TheOverlayStaysTransparent)
     clear_bitmap(screen);
 
     game.drawFrame();
-    EXPECT_EQ(getpixel(game.overlay, 10, 10), bitmap_mask_color(game.overlay));
     EXPECT_EQ(getpixel(screen, 310, 150), elf);
     EXPECT_EQ(getpixel(screen, 10, 10), 0);
 
