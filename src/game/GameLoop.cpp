@@ -65,6 +65,7 @@ void Game::gameLoop()
         finishPass();
         inputPass();
     }
+    traceEnd(*this);
 
     for (int i = 0; i < TILE_COUNT; i++) {
         releaseBitmap(tiles[i]);

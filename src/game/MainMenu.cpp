@@ -118,11 +118,25 @@ bool Game::mainMenu()
     drawMenuLabels(menu, BLUE);
     show_mouse(menu);
 
+    // The menu is put on the screen at the picture rate, and only when the
+    // pointer (which the library draws into it) or its buttons have changed.
     MenuState state;
+    bool changed = true;
+    int lastX = pointerX();
+    int lastY = pointerY();
+    int lastButtons = pointerButtons();
     startLoop();
     while (!state.chosen && !state.leave) {
         inputPass();
-        menuPass(*this, menu, state, pictureDue());
+        if (pointerX() != lastX || pointerY() != lastY || pointerButtons() != lastButtons) {
+            changed = true;
+            lastX = pointerX();
+            lastY = pointerY();
+            lastButtons = pointerButtons();
+        }
+        bool present = changed && pictureDue();
+        menuPass(*this, menu, state, present);
+        changed = changed && !present;
         finishPass();
     }
     text_mode(gameTextMode);

@@ -10,6 +10,7 @@
 #include "game/Game.h"
 #include "world/Block.h"
 #include "world/Npc.h"
+#include "support/InputSeam.h"
 #include "support/Timing.h"
 
 namespace {
@@ -42,6 +43,15 @@ void traceFrame(const Game& game)
         puts(traceLine(game, picturesDrawn).c_str());
     }
     picturesDrawn++;
+}
+
+void traceEnd(const Game& game)
+{
+    if (inputMode() == InputMode::LIVE) {
+        return;
+    }
+    printf("end %s\n", traceLine(game, 0).c_str());
+    fflush(stdout);
 }
 
 std::string traceLine(const Game& game, int frame)

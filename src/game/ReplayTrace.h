@@ -15,6 +15,11 @@ void stopTrace();
 // Called after each drawn picture; prints a line when tracing wants one.
 void traceFrame(const Game& game);
 
+// At the end of every game loop while recording or replaying: "end " and the
+// trace line of the last pass, so a recorded play and its replay can be
+// compared.
+void traceEnd(const Game& game);
+
 // The trace line for the game as it stands (no line end).
 std::string traceLine(const Game& game, int frame);
 
