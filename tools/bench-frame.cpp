@@ -60,7 +60,7 @@ void floorFrame(Game& game, BITMAP* world)
     }
     character(game.player.sprite, game.player.frameX, game.player.frameY, game.player.x, game.player.y);
     draw_sprite(game.backBuffer, game.panelImage, 0, 400);
-    presentPicture(game.backBuffer);
+    presentOpaquePicture(game.backBuffer);
 }
 
 // The camera's place in frame i: a slow sweep over the whole map.

@@ -61,7 +61,7 @@ void Game::drawFrame()
     drawMessageBox();
     masked_blit(minimap, panelImage, 0, 0, MINIMAP_X, MINIMAP_Y, MINIMAP_SIZE, MINIMAP_SIZE);
     draw_sprite(backBuffer, panelImage, 0, PANEL_Y);
-    presentPicture(backBuffer);
+    presentOpaquePicture(backBuffer);
 }
 
 void Game::drawMessageBox()

@@ -44,6 +44,8 @@ void Game::playSequence()
 void Game::gameLoop()
 {
     backBuffer = create_bitmap(screenWidth, screenHeight);
+    // Opaque from the start: a frame never holds the transparent colour.
+    clear_bitmap(backBuffer);
     view = create_sub_bitmap(backBuffer, 0, 0, 640, 400);
     overlay = create_bitmap(640, 400);
     quitRequested = false;

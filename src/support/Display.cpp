@@ -9,6 +9,11 @@ void presentPicture(BITMAP* picture)
     draw_sprite(screen, picture, 0, 0);
 }
 
+void presentOpaquePicture(BITMAP* picture)
+{
+    blit(picture, screen, 0, 0, 0, 0, picture->w, picture->h);
+}
+
 int pointerX()
 {
     if (inputMode() == InputMode::REPLAYING) {
