@@ -77,13 +77,20 @@ void placeCamera(Game& game, int i)
 struct Figures {
     double drawMedian;
     double drawWorst;
+    double drawNearWorst;  // the 99.9th percentile: what is left once the few
+                           // frames the system took the processor away from go
     double floorMedian;
 };
 
-double median(std::vector<double> values)
+double percentile(std::vector<double> values, double share)
 {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return values[static_cast<size_t>(share * (values.size() - 1))];
+}
+
+double median(const std::vector<double>& values)
+{
+    return percentile(values, 0.5);
 }
 
 Figures measure(Game& game, int frames)
@@ -103,7 +110,8 @@ Figures measure(Game& game, int frames)
         floor.push_back(millisecondsSince(start));
     }
     destroy_bitmap(world);
-    return Figures{median(draw), *std::max_element(draw.begin(), draw.end()), median(floor)};
+    return Figures{median(draw), *std::max_element(draw.begin(), draw.end()), percentile(draw, 0.999),
+                   median(floor)};
 }
 
 void report(const char* name, const Figures& figures, int frames)
@@ -111,6 +119,8 @@ void report(const char* name, const Figures& figures, int frames)
     printf("%s:\n", name);
     printf("  drawFrame     median %.3f ms, worst %.3f ms of %d frames (worst/median %.2f)\n", figures.drawMedian,
            figures.drawWorst, frames, figures.drawWorst / figures.drawMedian);
+    printf("  drawFrame     99.9th percentile %.3f ms (%.2f x the median)\n", figures.drawNearWorst,
+           figures.drawNearWorst / figures.drawMedian);
     printf("  floor frame   median %.3f ms\n", figures.floorMedian);
     printf("  drawFrame / floor %.2f\n", figures.drawMedian / figures.floorMedian);
 }

@@ -32,17 +32,26 @@ void Game::drawFrame()
     ground.refresh(*this, bitmap_color_depth(view));
     ground.drawView(view, left, top);
 
+    // What lies wholly outside the view would be clipped away: it is skipped.
+    auto inView = [this](int x, int y, int width, int height) {
+        return x < view->w && y < view->h && x + width > 0 && y + height > 0;
+    };
     for (ListNode* node = blocks; node != nullptr; node = node->link) {
         const Block* block = static_cast<const Block*>(node->data);
-        masked_blit(block->image, view, block->frameX, block->frameY, block->x - left, block->y - top, TILE_SIZE,
-                    TILE_SIZE);
+        if (inView(block->x - left, block->y - top, TILE_SIZE, TILE_SIZE)) {
+            masked_blit(block->image, view, block->frameX, block->frameY, block->x - left, block->y - top,
+                        TILE_SIZE, TILE_SIZE);
+        }
     }
 
     // Characters lower on the screen cover those above them; on equal y the
     // player covers the Npc.
-    auto drawCharacter = [this, left, top](BITMAP* sprite, int frameX, int frameY, int x, int y) {
-        masked_blit(sprite, view, frameX, frameY, x - left - CHARACTER_WIDTH, y - top - CHARACTER_HEIGHT,
-                    CHARACTER_WIDTH, CHARACTER_HEIGHT);
+    auto drawCharacter = [this, left, top, inView](BITMAP* sprite, int frameX, int frameY, int x, int y) {
+        int screenX = x - left - CHARACTER_WIDTH;
+        int screenY = y - top - CHARACTER_HEIGHT;
+        if (inView(screenX, screenY, CHARACTER_WIDTH, CHARACTER_HEIGHT)) {
+            masked_blit(sprite, view, frameX, frameY, screenX, screenY, CHARACTER_WIDTH, CHARACTER_HEIGHT);
+        }
     };
     bool playerDrawn = false;
     for (ListNode* node = npcs; node != nullptr; node = node->link) {
