@@ -80,6 +80,8 @@ struct Figures {
     double drawNearWorst;  // the 99.9th percentile: what is left once the few
                            // frames the system took the processor away from go
     double floorMedian;
+    double floorWorst;
+    double floorNearWorst;
 };
 
 double percentile(std::vector<double> values, double share)
@@ -111,7 +113,7 @@ Figures measure(Game& game, int frames)
     }
     destroy_bitmap(world);
     return Figures{median(draw), *std::max_element(draw.begin(), draw.end()), percentile(draw, 0.999),
-                   median(floor)};
+                   median(floor), *std::max_element(floor.begin(), floor.end()), percentile(floor, 0.999)};
 }
 
 void report(const char* name, const Figures& figures, int frames)
@@ -121,7 +123,9 @@ void report(const char* name, const Figures& figures, int frames)
            figures.drawWorst, frames, figures.drawWorst / figures.drawMedian);
     printf("  drawFrame     99.9th percentile %.3f ms (%.2f x the median)\n", figures.drawNearWorst,
            figures.drawNearWorst / figures.drawMedian);
-    printf("  floor frame   median %.3f ms\n", figures.floorMedian);
+    // The floor's own tail shows how much of drawFrame's is the machine's.
+    printf("  floor frame   median %.3f ms, 99.9th percentile %.3f ms, worst %.3f ms\n", figures.floorMedian,
+           figures.floorNearWorst, figures.floorWorst);
     printf("  drawFrame / floor %.2f\n", figures.drawMedian / figures.floorMedian);
 }
 
