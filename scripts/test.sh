@@ -10,6 +10,16 @@ cmake --build "$top/build" -j "$(nproc)"
 cd "$top/build"
 ctest --output-on-failure
 
+# The unit suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# in a tree of its own; any report fails the run.
+cmake -S "$top" -B "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DHOLLY_BUILD_TESTS=ON \
+  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+cmake --build "$top/build-asan" -j "$(nproc)" --target unit-tests holly-hollow
+cd "$top/build-asan"
+ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest -E "^(e2e|check)\." --output-on-failure
+
 # The level and map loaders under libFuzzer, and repeated level loads under
 # LeakSanitizer: a clang tree of its own with the sanitizers built into the
 # game library. Each fuzzer runs for a bounded time and must find nothing.

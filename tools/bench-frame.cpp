@@ -1,42 +1,220 @@
-// Frame benchmark: loads the real level and times whole game-loop frames
-// (player, characters, blocks, drawing) on memory bitmaps, with the clock
-// advanced 7 ms per frame. Prints milliseconds per frame.
+// Frame benchmark on memory bitmaps. For the real level, and for a generated
+// stress level (a 100 x 100 map of mixed terrain with tall trees, 100
+// characters of every behaviour and 100 blocks), it times drawFrame and, in
+// the same run and frame by frame alongside it, the floor frame: one 640 x 400
+// copy of the visible world, the visible sprites' masked copies, the panel
+// and one 640 x 480 copy to the screen. The camera pans over the map as the
+// frames go. Prints the medians, their ratio, and the worst drawFrame against
+// its median; then the whole frame with the game's passes on the real level.
 // Run from the folder that holds Data:  build/bench-frame [frames]
 #include <allegro.h>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "app/Globals.h"
-#include "support/Timing.h"
 #include "game/Game.h"
+#include "support/Display.h"
+#include "support/Timing.h"
+#include "world/Block.h"
+#include "world/Npc.h"
 
 namespace {
 
-double millisecondsFor(Game& game, int frames, bool simulate)
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start)
 {
-    auto start = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+bool onView(int left, int top, int width, int height)
+{
+    return left < 640 && top < 400 && left + width > 0 && top + height > 0;
+}
+
+// The floor: what any frame of this picture must at least do.
+void floorFrame(Game& game, BITMAP* world)
+{
+    int left = game.cameraX - game.viewCentreX;
+    int top = game.cameraY - game.viewCentreY;
+    blit(world, game.backBuffer, 0, 0, 0, 0, 640, 400);
+    for (ListNode* node = game.blocks; node != nullptr; node = node->link) {
+        const Block* block = static_cast<const Block*>(node->data);
+        if (onView(block->x - left, block->y - top, TILE_SIZE, TILE_SIZE)) {
+            masked_blit(block->image, game.view, block->frameX, block->frameY, block->x - left, block->y - top,
+                        TILE_SIZE, TILE_SIZE);
+        }
+    }
+    auto character = [&](BITMAP* sprite, int frameX, int frameY, int x, int y) {
+        if (onView(x - left - 32, y - top - 64, 32, 64)) {
+            masked_blit(sprite, game.view, frameX, frameY, x - left - 32, y - top - 64, 32, 64);
+        }
+    };
+    for (ListNode* node = game.npcs; node != nullptr; node = node->link) {
+        const Npc* npc = static_cast<const Npc*>(node->data);
+        character(npc->sprite, npc->frameX, npc->frameY, npc->x, npc->y);
+    }
+    character(game.player.sprite, game.player.frameX, game.player.frameY, game.player.x, game.player.y);
+    draw_sprite(game.backBuffer, game.panelImage, 0, 400);
+    presentOpaquePicture(game.backBuffer);
+}
+
+// The camera's place in frame i: a slow sweep over the whole map.
+void placeCamera(Game& game, int i)
+{
+    int spanX = std::max(1, game.mapWidth * TILE_SIZE - 640);
+    int spanY = std::max(1, game.mapHeight * TILE_SIZE - 400);
+    int stepX = (i * 3) % (2 * spanX);
+    int stepY = (i * 2) % (2 * spanY);
+    game.cameraX = 320 + (stepX < spanX ? stepX : 2 * spanX - stepX);
+    game.cameraY = 240 + (stepY < spanY ? stepY : 2 * spanY - stepY);
+}
+
+struct Figures {
+    double drawMedian;
+    double drawWorst;
+    double drawNearWorst;  // the 99.9th percentile: what is left once the few
+                           // frames the system took the processor away from go
+    double floorMedian;
+    double floorWorst;
+    double floorNearWorst;
+};
+
+double percentile(std::vector<double> values, double share)
+{
+    std::sort(values.begin(), values.end());
+    return values[static_cast<size_t>(share * (values.size() - 1))];
+}
+
+double median(const std::vector<double>& values)
+{
+    return percentile(values, 0.5);
+}
+
+Figures measure(Game& game, int frames)
+{
+    BITMAP* world = create_bitmap(640, 400);
+    game.drawFrame();
+    blit(game.view, world, 0, 0, 0, 0, 640, 400);
+    std::vector<double> draw;
+    std::vector<double> floor;
+    for (int i = 0; i < frames; i++) {
+        placeCamera(game, i);
+        Clock::time_point start = Clock::now();
+        game.drawFrame();
+        draw.push_back(millisecondsSince(start));
+        start = Clock::now();
+        floorFrame(game, world);
+        floor.push_back(millisecondsSince(start));
+    }
+    destroy_bitmap(world);
+    return Figures{median(draw), *std::max_element(draw.begin(), draw.end()), percentile(draw, 0.999),
+                   median(floor), *std::max_element(floor.begin(), floor.end()), percentile(floor, 0.999)};
+}
+
+void report(const char* name, const Figures& figures, int frames)
+{
+    printf("%s:\n", name);
+    printf("  drawFrame     median %.3f ms, worst %.3f ms of %d frames (worst/median %.2f)\n", figures.drawMedian,
+           figures.drawWorst, frames, figures.drawWorst / figures.drawMedian);
+    printf("  drawFrame     99.9th percentile %.3f ms (%.2f x the median)\n", figures.drawNearWorst,
+           figures.drawNearWorst / figures.drawMedian);
+    // The floor's own tail shows how much of drawFrame's is the machine's.
+    printf("  floor frame   median %.3f ms, 99.9th percentile %.3f ms, worst %.3f ms\n", figures.floorMedian,
+           figures.floorNearWorst, figures.floorWorst);
+    printf("  drawFrame / floor %.2f\n", figures.drawMedian / figures.floorMedian);
+}
+
+// The stress level: the real level's pictures on a generated map and cast.
+void makeStressLevel(Game& game)
+{
+    srand(12345);
+    game.mapWidth = MAP_COLUMNS;
+    game.mapHeight = MAP_ROWS;
+    for (int column = 0; column < MAP_COLUMNS; column++) {
+        for (int row = 0; row < MAP_ROWS; row++) {
+            // Patches of the three terrains with single tiles and tall trees.
+            int patch = ((column / 7) * 31 + (row / 5) * 17) % 5;
+            int code = patch < 3 ? patch + 1 : 0;
+            int roll = rand() % 100;
+            if (roll < 12) {
+                code = 4;
+            } else if (roll < 18) {
+                code = 5 + rand() % 55;
+            }
+            game.map[column][row] = code;
+        }
+    }
+    BITMAP* sprite = game.player.sprite;
+    if (game.npcs != nullptr) {
+        sprite = static_cast<Npc*>(game.npcs->data)->sprite;
+    }
+    BITMAP* blockImage = game.tiles[44];
+    if (game.blocks != nullptr) {
+        blockImage = static_cast<Block*>(game.blocks->data)->image;
+    }
+    for (int i = 0; i < 100; i++) {
+        Npc* npc = new Npc();
+        npc->x = 48 + 32 * (rand() % 98);
+        npc->y = 48 + 32 * (rand() % 98);
+        npc->behaviour = static_cast<Behaviour>(i % 10);
+        npc->canTalk = i % 2 == 0;
+        npc->moveDelay = 40;
+        npc->animDelay = 200;
+        npc->sprite = sprite;
+        game.npcs = appendWithIKey(game.npcs, npc, npc->y);
+        Block* block = new Block();
+        block->x = 32 * (rand() % 100);
+        block->y = 32 * (rand() % 100);
+        block->slides = i % 3 == 0;
+        block->moveDelay = 20;
+        block->image = blockImage;
+        game.blocks = appendWithIKey(game.blocks, block, 0);
+    }
+    game.npcs = sortByIKey(game.npcs);
+}
+
+// The game's passes alone, one per millisecond of game clock.
+double passesOnly(Game& game, int passes)
+{
+    Clock::time_point start = Clock::now();
+    for (int i = 0; i < passes; i++) {
+        msClock += 1;
+        if (game.player.alive) {
+            game.updatePlayer();
+        }
+        game.updateNpcs();
+        game.updateBlocks();
+        game.player.animate();
+    }
+    return millisecondsSince(start) / passes;
+}
+
+double wholeFrames(Game& game, int frames)
+{
+    Clock::time_point start = Clock::now();
     for (int i = 0; i < frames; i++) {
         msClock += 7;
-        if (simulate) {
-            if (game.player.alive) {
-                game.updatePlayer();
-            }
-            game.updateNpcs();
-            game.updateBlocks();
+        if (game.player.alive) {
+            game.updatePlayer();
         }
+        game.updateNpcs();
+        game.updateBlocks();
+        game.player.animate();
         game.drawFrame();
     }
-    std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-    return elapsed.count() / frames;
+    return millisecondsSince(start) / frames;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    int frames = argc > 1 ? atoi(argv[1]) : 2000;
+    int frames = argc > 1 ? atoi(argv[1]) : 10000;
     if (frames < 1 || install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
         fprintf(stderr, "usage: bench-frame [frames]  (run from the folder that holds Data)\n");
         return 2;
@@ -56,11 +234,19 @@ int main(int argc, char** argv)
     game->view = create_sub_bitmap(game->backBuffer, 0, 0, 640, 400);
     game->overlay = create_bitmap(640, 400);
 
-    printf("level: %d x %d cells\n", game->mapWidth, game->mapHeight);
-    printf("drawFrame alone: %.3f ms per frame\n", millisecondsFor(*game, frames, false));
-    printf("whole frame (updates and drawing): %.3f ms per frame over %d frames\n",
-           millisecondsFor(*game, frames, true), frames);
+    printf("real level: %d x %d cells\n", game->mapWidth, game->mapHeight);
+    Figures shipped = measure(*game, frames);
+    report("real level", shipped, frames);
+    game->cameraX = 576;
+    game->cameraY = 576;
+    printf("  one game pass (a millisecond of play) %.4f ms\n", passesOnly(*game, 20000));
+    printf("  whole frame (passes and drawing, 7 ms of clock each) %.3f ms\n", wholeFrames(*game, std::min(frames, 2000)));
+
+    makeStressLevel(*game);
+    Figures stress = measure(*game, frames);
+    report("stress level (100 x 100, 100 characters, 100 blocks)", stress, frames);
+    printf("stress / real drawFrame %.2f\n", stress.drawMedian / shipped.drawMedian);
     fflush(stdout);
-    // The process ends here; the bitmaps go with it.
+    // The process ends here; the bitmaps and records go with it.
     _exit(0);
 }

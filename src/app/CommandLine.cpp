@@ -43,7 +43,9 @@ const char* usageText()
            "  --record FILE     write this play's input to FILE\n"
            "  --replay FILE     play back a recorded input FILE and print a trace\n"
            "  --headless        with --replay: no window, no sound\n"
-           "  --trace-every N   with --replay: one trace line every N frames (default 1)\n";
+           "  --trace-every N   with --replay: one trace line every N frames (default 1)\n"
+           "  --unpaced         with --replay: three game passes per millisecond instead\n"
+           "                    of one, as an unpaced loop ran (the trace must not change)\n";
 }
 
 const char* versionText()
@@ -71,6 +73,8 @@ bool parseCommandLine(int argc, const char* const* argv, Options& options, std::
             options.fullscreen = true;
         } else if (strcmp(cArg, "--headless") == 0) {
             options.headless = true;
+        } else if (strcmp(cArg, "--unpaced") == 0) {
+            options.unpaced = true;
         } else if (strcmp(cArg, "--scale") == 0) {
             if (!readNumber(cValue, 1, MAX_SCALE, options.scale)) {
                 error = std::string("--scale wants a whole number from 1 to 8, not '") + cValue + "'";
@@ -96,6 +100,10 @@ bool parseCommandLine(int argc, const char* const* argv, Options& options, std::
     }
     if (options.headless && options.replayPath.empty()) {
         error = "--headless only goes with --replay";
+        return false;
+    }
+    if (options.unpaced && options.replayPath.empty()) {
+        error = "--unpaced only goes with --replay";
         return false;
     }
     if (!options.recordPath.empty() && !options.replayPath.empty()) {

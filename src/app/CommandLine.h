@@ -14,6 +14,7 @@ struct Options {
     std::string replayPath;    // feed a recorded play back instead of real input
     bool headless = false;     // replay into memory bitmaps, no window
     int traceEvery = 1;        // replay trace: one line every this many frames
+    bool unpaced = false;      // replay three passes per millisecond (a check)
 };
 
 // Reads argv into options. Returns true when the line was understood;

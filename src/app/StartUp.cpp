@@ -10,6 +10,8 @@
 #include "support/Display.h"
 #include "support/Timing.h"
 #include "support/Fatal.h"
+#include "support/InputSeam.h"
+#include "support/Music.h"
 #include "support/NamedColour.h"
 
 namespace {
@@ -77,4 +79,24 @@ void startUp()
     if (install_int_ex(msTimerCallback, MSEC_TO_TIMER(1)) != 0) {
         failWithReport("ERROR:  Failed to install timer interrupt.  Terminating program.\n");
     }
+    followTimer();
+}
+
+void startUpHeadless()
+{
+    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
+        failWithReport("ERROR:  Failed to initialize allegro library.  Terminating program.\n");
+    }
+    screenWidth = 640;
+    screenHeight = 480;
+    set_color_depth(24);
+    // Pack 24-bit pixels as the X11 mode does (red in bits 16-23), so the
+    // pictures are the same as in a window.
+    _rgb_r_shift_24 = 16;
+    _rgb_g_shift_24 = 8;
+    _rgb_b_shift_24 = 0;
+    screen = create_bitmap(screenWidth, screenHeight);
+    clear_bitmap(screen);
+    text_mode(MAGENTA);
+    setMusicSilent(true);
 }

@@ -5,3 +5,7 @@
 // failure it cannot go on from; without a usable sound device the game runs
 // silently.
 void startUp();
+
+// Start-up for a replay with no window: no display, timer, keyboard, mouse or
+// sound; the screen is a 640 x 480 memory picture.
+void startUpHeadless();

@@ -10,6 +10,8 @@
 #include "support/DataPath.h"
 #include "support/Display.h"
 #include "support/Fatal.h"
+#include "support/InputSeam.h"
+#include "support/Music.h"
 #include "support/NamedColour.h"
 #include "support/Pictures.h"
 
@@ -63,7 +65,11 @@ int titleButtonAt(int mouseX, int mouseY)
 
 int waitForTitleChoice(BITMAP* shown)
 {
+    // Nothing moves here: each pass looks at the input and then rests until
+    // the clock moves on.
     int choice = TITLE_ENTER;
+    startLoop();
+    inputPass();
     while (!key[KEY_ENTER] && choice == TITLE_ENTER) {
         if (shown != nullptr) {
             presentPicture(shown);
@@ -71,6 +77,8 @@ int waitForTitleChoice(BITMAP* shown)
         if (pointerButtons() & 1) {
             choice = titleButtonAt(pointerX(), pointerY());
         }
+        finishPass();
+        inputPass();
     }
     return choice;
 }
@@ -106,11 +114,11 @@ void runTitleScreen()
     if (song == nullptr) {
         allegro_message("Failed to load midi song: sleighrd.mid");
     }
-    play_looped_midi(song, 0, -1);
+    playSongLooped(song);
 
     int choice = waitForTitleChoice(shown);
 
-    stop_midi();
+    stopSong();
     destroy_midi(song);
     showPointerOn(NULL);
     clear_bitmap(screen);

@@ -6,13 +6,16 @@
 #include "app/StartUp.h"
 #include "app/TitleScreen.h"
 #include "game/Game.h"
+#include "game/ReplayTrace.h"
 #include "support/DataPath.h"
 #include "support/Display.h"
+#include "support/InputSeam.h"
 
 namespace {
 
 const int USAGE_EXIT_STATUS = 2;
 const int NO_DATA_EXIT_STATUS = 1;
+const int UNPACED_PASSES_PER_MS = 3;
 
 } // namespace
 
@@ -42,9 +45,30 @@ int main(int argc, char** argv)
     }
     setDisplayOptions(options.fullscreen, options.scale);
 
+    // The input files are opened before any window, so a wrong name ends
+    // the program at once.
+    if (!options.replayPath.empty() && !startReplay(options.replayPath.c_str(), error)) {
+        fprintf(stderr, "holly-hollow: %s\n", error.c_str());
+        return 1;
+    }
+    if (!options.recordPath.empty() && !startRecording(options.recordPath.c_str(), error)) {
+        fprintf(stderr, "holly-hollow: %s\n", error.c_str());
+        return 1;
+    }
+    if (options.unpaced) {
+        setPassesPerMillisecond(UNPACED_PASSES_PER_MS);
+    }
+
     Game* game = new Game();
     game->chosenLevelPath = options.levelPath;
-    startUp();
+    if (options.headless) {
+        startUpHeadless();
+    } else {
+        startUp();
+    }
+    if (!options.replayPath.empty()) {
+        startTrace(options.traceEvery);
+    }
     runTitleScreen();
     bool leave = false;
     while (!key[KEY_ESC] && !leave) {
@@ -53,6 +77,8 @@ int main(int argc, char** argv)
             game->playSequence();
         }
     }
+    stopTrace();
+    stopInput();
     delete game;
     return 0;
 }

@@ -1,5 +1,6 @@
 // One frame of the game: the world composed layer by layer in the back
 // buffer, the panel with the minimap below it, then one copy to the screen.
+// Drawing only draws: it changes nothing the game's passes read.
 #include <allegro.h>
 
 #include "game/Game.h"
@@ -22,24 +23,37 @@ const int CHARACTER_HEIGHT = 64;
 
 void Game::drawFrame()
 {
-    clear_bitmap(view);
-    rectfill(overlay, 0, 0, overlay->w, overlay->h, depthColour(MAGENTA, overlay));
-    drawTiles();
-    animatePlayer();
+    // The ground is drawn once per map into a picture of the whole map; a
+    // frame copies its visible part. The tops of tall trees, which cover the
+    // characters, are drawn straight over them afterwards, in the order the
+    // tile pass would have put them on the overlay.
+    int left = cameraX - viewCentreX;
+    int top = cameraY - viewCentreY;
+    ground.refresh(*this, bitmap_color_depth(view));
+    ground.drawView(view, left, top);
 
+    // What lies wholly outside the view would be clipped away: it is skipped.
+    auto inView = [this](int x, int y, int width, int height) {
+        return x < view->w && y < view->h && x + width > 0 && y + height > 0;
+    };
     for (ListNode* node = blocks; node != nullptr; node = node->link) {
         const Block* block = static_cast<const Block*>(node->data);
-        masked_blit(block->image, view, block->frameX, block->frameY, block->x + viewCentreX - cameraX,
-                    block->y + viewCentreY - cameraY, TILE_SIZE, TILE_SIZE);
+        if (inView(block->x - left, block->y - top, TILE_SIZE, TILE_SIZE)) {
+            masked_blit(block->image, view, block->frameX, block->frameY, block->x - left, block->y - top,
+                        TILE_SIZE, TILE_SIZE);
+        }
     }
 
     // Characters lower on the screen cover those above them; on equal y the
     // player covers the Npc. A character stands on the cell of the point
     // (x - 16, y): its frame is centred on x - 16, and its bottom row, where
     // the feet are, is row y, so the feet are always inside that cell.
-    auto drawCharacter = [this](BITMAP* sprite, int frameX, int frameY, int x, int y) {
-        masked_blit(sprite, view, frameX, frameY, x + viewCentreX - cameraX - CHARACTER_WIDTH,
-                    y + viewCentreY - cameraY - (CHARACTER_HEIGHT - 1), CHARACTER_WIDTH, CHARACTER_HEIGHT);
+    auto drawCharacter = [this, left, top, inView](BITMAP* sprite, int frameX, int frameY, int x, int y) {
+        int screenX = x - left - CHARACTER_WIDTH;
+        int screenY = y - top - (CHARACTER_HEIGHT - 1);
+        if (inView(screenX, screenY, CHARACTER_WIDTH, CHARACTER_HEIGHT)) {
+            masked_blit(sprite, view, frameX, frameY, screenX, screenY, CHARACTER_WIDTH, CHARACTER_HEIGHT);
+        }
     };
     bool playerDrawn = false;
     for (ListNode* node = npcs; node != nullptr; node = node->link) {
@@ -54,14 +68,14 @@ void Game::drawFrame()
         drawCharacter(player.sprite, player.frameX, player.frameY, player.x, player.y);
     }
 
-    draw_sprite(backBuffer, overlay, 0, 0);
+    ground.drawTallTops(*this, view, left, top);
     drawSnowball();
     drawMessageBox();
     drawReward();
     masked_blit(minimap, panelImage, 0, 0, MINIMAP_X, MINIMAP_Y, MINIMAP_SIZE, MINIMAP_SIZE);
     draw_sprite(backBuffer, panelImage, 0, PANEL_Y);
     drawMinimapMarker();
-    presentPicture(backBuffer);
+    presentOpaquePicture(backBuffer);
 }
 
 void Game::drawMessageBox()

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "game/GroundPicture.h"
 #include "support/LinkedList.h"
 #include "ui/MessageBox.h"
 #include "world/Player.h"
@@ -82,6 +83,7 @@ public:
     bool enterArmed;       // Enter was up since the run ended
     bool playOver;         // the play sequence ends: back to the menu
     Snowball snowball;
+    GroundPicture ground;  // the map's ground drawn once, for the frames
 
     Game();
     ~Game();

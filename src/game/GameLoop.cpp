@@ -4,9 +4,12 @@
 
 #include "app/Globals.h"
 #include "game/Game.h"
+#include "game/ReplayTrace.h"
 #include "support/Bitmaps.h"
 #include "support/DataPath.h"
+#include "support/InputSeam.h"
 #include "support/Keyboard.h"
+#include "support/Music.h"
 
 namespace {
 
@@ -26,7 +29,7 @@ void Game::playSequence()
     if (song == nullptr) {
         allegro_message("ERROR:  Failed to open CarolOfTheBells1.mid.  Continuing game...");
     }
-    play_looped_midi(song, 0, -1);
+    playSongLooped(song);
 
     // Each pass starts clean: a fresh elf at the start and no conversation,
     // whether the last run ended in a catch, a retry or a new game.
@@ -37,19 +40,24 @@ void Game::playSequence()
         afterGameLoop();
     }
 
-    stop_midi();
+    stopSong();
     destroy_midi(song);
 }
 
 void Game::gameLoop()
 {
     backBuffer = create_bitmap(screenWidth, screenHeight);
+    // Opaque from the start: a frame never holds the transparent colour.
+    clear_bitmap(backBuffer);
     view = create_sub_bitmap(backBuffer, 0, 0, 640, 400);
     overlay = create_bitmap(640, 400);
     quitRequested = false;
     // A Space held down before the game began is no press of this game.
     forgetKeyHits();
 
+    // One pass per millisecond of game clock; a picture only when one is due.
+    inputPass();
+    startLoop();
     while (!key[KEY_ESC] && !quitRequested) {
         if (player.alive && !questDone) {
             updatePlayer();
@@ -57,13 +65,21 @@ void Game::gameLoop()
         updateNpcs();
         updateBlocks();
         updateOutcome();
-        drawFrame();
+        animatePlayer();
+        if (pictureDue()) {
+            drawFrame();
+            traceFrame(*this);
+        }
+        finishPass();
+        inputPass();
     }
+    traceEnd(*this);
 
     for (int i = 0; i < TILE_COUNT; i++) {
         releaseBitmap(tiles[i]);
     }
     releaseBitmap(tileSheet);
+    ground.release();
     releaseBitmap(view);
     releaseBitmap(overlay);
     releaseBitmap(minimap);

@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "support/DepthColour.h"
 #include "support/Display.h"
+#include "support/InputSeam.h"
 #include "support/NamedColour.h"
 
 namespace {
@@ -102,7 +103,7 @@ void drawMenuLabels(BITMAP* menu, int colour)
     }
 }
 
-void menuPass(Game& game, BITMAP* menu, MenuState& state)
+void menuPass(Game& game, BITMAP* menu, MenuState& state, bool present)
 {
     if (key[KEY_ESC]) {
         state.leave = true;
@@ -119,7 +120,10 @@ void menuPass(Game& game, BITMAP* menu, MenuState& state)
         redrawMenu(game, menu, state);
         show_mouse(menu);
     }
-    presentPicture(menu);
+    // The pass that ends the menu always shows its last look.
+    if (present || state.chosen || state.leave) {
+        presentPicture(menu);
+    }
 }
 
 bool Game::mainMenu()
@@ -140,9 +144,26 @@ bool Game::mainMenu()
     drawMenuLabels(menu, BLUE);
     showPointerOn(menu);
 
+    // The menu is put on the screen at the picture rate, and only when the
+    // pointer (which the library draws into it) or its buttons have changed.
     MenuState state;
+    bool changed = true;
+    int lastX = pointerX();
+    int lastY = pointerY();
+    int lastButtons = pointerButtons();
+    startLoop();
     while (!state.chosen && !state.leave) {
-        menuPass(*this, menu, state);
+        inputPass();
+        if (pointerX() != lastX || pointerY() != lastY || pointerButtons() != lastButtons) {
+            changed = true;
+            lastX = pointerX();
+            lastY = pointerY();
+            lastButtons = pointerButtons();
+        }
+        bool present = changed && pictureDue();
+        menuPass(*this, menu, state, present);
+        changed = changed && !present;
+        finishPass();
     }
     text_mode(gameTextMode);
 

@@ -22,6 +22,7 @@ void paintMenuPicture(BITMAP* menu, BITMAP* picture);
 // The three labels in one colour (a packed named colour).
 void drawMenuLabels(BITMAP* menu, int colour);
 
-// One pass of the menu loop: Escape, hover and click tests, the redraw and
-// the present of the menu bitmap on the screen.
-void menuPass(Game& game, BITMAP* menu, MenuState& state);
+// One pass of the menu loop: Escape, hover and click tests, the redraw and,
+// when present is true or the pass ends the menu, the present of the menu
+// bitmap on the screen (the loop presents at the picture rate only).
+void menuPass(Game& game, BITMAP* menu, MenuState& state, bool present = true);

@@ -2,6 +2,8 @@
 
 #include <allegro.h>
 
+#include "support/InputSeam.h"
+
 namespace {
 
 bool wholeScreen = false;
@@ -75,17 +77,35 @@ void presentPicture(BITMAP* picture)
     stretch_sprite(screen, shown, 0, 0, shown->w * scale, shown->h * scale);
 }
 
+void presentOpaquePicture(BITMAP* picture)
+{
+    if (scale == 1) {
+        blit(picture, screen, 0, 0, 0, 0, picture->w, picture->h);
+        return;
+    }
+    stretch_blit(picture, screen, 0, 0, picture->w, picture->h, 0, 0, picture->w * scale, picture->h * scale);
+}
+
 int pointerX()
 {
+    if (inputMode() == InputMode::REPLAYING) {
+        return replayPointerX();
+    }
     return mouse_x / scale;
 }
 
 int pointerY()
 {
+    if (inputMode() == InputMode::REPLAYING) {
+        return replayPointerY();
+    }
     return mouse_y / scale;
 }
 
 int pointerButtons()
 {
+    if (inputMode() == InputMode::REPLAYING) {
+        return replayPointerButtons();
+    }
     return mouse_b;
 }

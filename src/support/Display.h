@@ -29,6 +29,12 @@ void showPointerOn(BITMAP* picture);
 // what the screen showed there).
 void presentPicture(BITMAP* picture);
 
+// The same for a picture known to hold no MAGENTA pixel, such as a game
+// frame (everything in it is drawn with masked copies onto an opaque ground):
+// masking cannot change a pixel there, so it goes over in one plain copy,
+// which costs the X server far less.
+void presentOpaquePicture(BITMAP* picture);
+
 // The pointer in the coordinates of the 640 x 480 picture, and its buttons
 // (bit 0: left).
 int pointerX();

@@ -2,10 +2,11 @@
 
 
 std::atomic<int> msClock{0};
+std::atomic<int> timerClock{0};
 
 void msTimerCallback()
 {
-    msClock.fetch_add(1, std::memory_order_relaxed);
+    timerClock.fetch_add(1, std::memory_order_relaxed);
 }
 
 unsigned int clockDistance(int now, int stamp)

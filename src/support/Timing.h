@@ -5,9 +5,16 @@
 
 #include <atomic>
 
-// Milliseconds since the timer was installed. The timer callback is its only
-// writer in play; tests may store into it directly to drive the game's clocks.
+// The game's clock in milliseconds: every gate reads it. It moves on by one
+// after each pass of a loop (see finishPass in InputSeam.h), so the game runs
+// exactly one pass per millisecond, following the timer when playing live and
+// a virtual clock when a recording is replayed. Tests may store into it
+// directly to drive the game's clocks.
 extern std::atomic<int> msClock;
+
+// Real milliseconds since the timer was installed; the timer callback is its
+// only writer. The game clock chases it.
+extern std::atomic<int> timerClock;
 
 // The timer callback: one tick of the 1000 Hz timer.
 void msTimerCallback();

@@ -30,10 +30,10 @@ TEST(CommandLine, EveryOptionSetsItsField)
     Options options;
     std::string error;
     ASSERT_TRUE(parse({"--fullscreen", "--scale", "3", "--level", "my level.txt", "--replay", "a.replay",
-                       "--headless", "--trace-every", "60", "--help", "--version"},
+                       "--headless", "--trace-every", "60", "--unpaced", "--help", "--version"},
                       options, error))
         << error;
-    EXPECT_TRUE(options.fullscreen && options.headless && options.help && options.version);
+    EXPECT_TRUE(options.fullscreen && options.headless && options.unpaced && options.help && options.version);
     EXPECT_EQ(options.scale, 3);
     EXPECT_EQ(options.levelPath, "my level.txt");
     EXPECT_EQ(options.replayPath, "a.replay");
@@ -58,6 +58,7 @@ TEST(CommandLine, MistakesAreRefusedWithAReason)
         {"--level"},
         {"--trace-every", "0"},
         {"--headless"},
+        {"--unpaced"},
         {"--record", "a", "--replay", "b"},
     };
     for (const auto& words : cases) {

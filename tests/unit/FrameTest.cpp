@@ -276,14 +276,15 @@ TEST_F(Frame, EachFrameStartsFromAnEmptyViewAndOverlay)
     game->drawFrame();
     EXPECT_EQ(shown(110, 110), 0);
     EXPECT_EQ(shown(210, 110), BLOCK_COLOUR);
-    EXPECT_FALSE(fixture::showsMarker(screen, 320, 128, 9));
-    EXPECT_EQ(getpixel(game->overlay, 330, 140), MAGENTA);
+    EXPECT_FALSE(fixture::showsMarker(screen, 320, 128, 9)) << "the felled tree's top is gone";
 }
 
-TEST_F(Frame, ThePlayerIsDrawnWithTheFrameItsAnimationChoseThisFrame)
+TEST_F(Frame, DrawingLeavesThePlayersAnimationAlone)
 {
-    // A sheet whose 32 x 64 frames each have their own colour, and a start
-    // frame the elf never uses, so the step is seen to have run.
+    // Drawing only draws: the animation step runs in the game loop's pass,
+    // so however often a picture is drawn the elf's frame is the one its
+    // animation chose. A sheet whose 32 x 64 frames each have their own
+    // colour, and a frame the animation would change at once if it ran.
     auto frameColour = [](int frameX, int frameY) { return colourValue(0, 10 + frameX / 32 * 25, 10 + frameY / 64 * 20); };
     for (int x = 0; x < 256; x += 32) {
         for (int y = 0; y < 640; y += 64) {
@@ -296,8 +297,10 @@ TEST_F(Frame, ThePlayerIsDrawnWithTheFrameItsAnimationChoseThisFrame)
     msClock = 100000;
     placePlayer(332, 200);
     game->drawFrame();
-    EXPECT_FALSE(game->player.frameX == 224 && game->player.frameY == 576) << "the animation step ran";
-    EXPECT_EQ(shown(310, 150), frameColour(game->player.frameX, game->player.frameY));
+    game->drawFrame();
+    EXPECT_EQ(game->player.frameX, 224);
+    EXPECT_EQ(game->player.frameY, 576);
+    EXPECT_EQ(shown(310, 150), frameColour(224, 576));
 }
 
 TEST_F(Frame, MessageBoxIsDrawnOnlyWhileItExists)
@@ -372,10 +375,11 @@ TEST_F(Frame, ASnowballFliesFromTheArcherToTheElfOverEverything)
     EXPECT_NE(shown(500, 200), BALL);
 }
 
-TEST(FrameAtSixteenBits, TheOverlayStaysTransparent)
+TEST(FrameAtSixteenBits, NothingCoversTheElfButWhatIsThere)
 {
     // After the title's 16-bit choice every bitmap of the frame is 16-bit;
-    // the overlay's fill must still be that depth's mask colour.
+    // no layer drawn over the characters may cover them with a fill of the
+    // wrong depth's mask colour.
     set_color_depth(16);
     Game game;
     game.backBuffer = create_bitmap(640, 480);
@@ -394,7 +398,6 @@ TEST(FrameAtSixteenBits, TheOverlayStaysTransparent)
     clear_bitmap(screen);
 
     game.drawFrame();
-    EXPECT_EQ(getpixel(game.overlay, 10, 10), bitmap_mask_color(game.overlay));
     EXPECT_EQ(getpixel(screen, 310, 150), elf);
     EXPECT_EQ(getpixel(screen, 10, 10), 0);
 

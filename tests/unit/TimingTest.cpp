@@ -106,10 +106,10 @@ TEST_F(TimingGate, WorksOnAcrossTheClockWrap)
 
 TEST_F(TimingGate, TheTimerCallbackAddsOneMillisecondAndWraps)
 {
-    msClock = 41;
+    timerClock = 41;
     msTimerCallback();
-    EXPECT_EQ(msClock.load(), 42);
-    msClock = INT_MAX;
+    EXPECT_EQ(timerClock.load(), 42);
+    timerClock = INT_MAX;
     msTimerCallback();
-    EXPECT_EQ(msClock.load(), INT_MIN);
+    EXPECT_EQ(timerClock.load(), INT_MIN);
 }

@@ -1,0 +1,142 @@
+#include "game/GroundPicture.h"
+
+#include <allegro.h>
+#include <algorithm>
+#include <cstring>
+
+#include "app/Globals.h"
+#include "game/Game.h"
+
+namespace {
+
+const int TALL_CODE = 4;
+const int TALL_MIDDLE_TILE = 19;
+const int TALL_TOP_TILE = 9;
+
+bool sameMap(const std::vector<int>& copy, const TileMap& map)
+{
+    return copy.size() == static_cast<size_t>(MAP_COLUMNS * MAP_ROWS)
+           && memcmp(copy.data(), &map[0][0], sizeof(TileMap)) == 0;
+}
+
+void drawTop(BITMAP* const* tiles, int number, BITMAP* destination, int x, int y)
+{
+    if (tiles[number] != nullptr) {
+        masked_blit(tiles[number], destination, 0, 0, x, y, TILE_SIZE, TILE_SIZE);
+    }
+}
+
+} // namespace
+
+GroundPicture::~GroundPicture()
+{
+    release();
+}
+
+void GroundPicture::release()
+{
+    if (picture != nullptr) {
+        destroy_bitmap(picture);
+        picture = nullptr;
+    }
+    mapCopy.clear();
+    tilesCopy.clear();
+    tallCells.clear();
+}
+
+void GroundPicture::refresh(Game& game, int colourDepth)
+{
+    bool sameTiles = tilesCopy.size() == static_cast<size_t>(TILE_COUNT)
+                     && std::equal(tilesCopy.begin(), tilesCopy.end(), game.tiles);
+    if (mapCopy.size() > 0 && depth == colourDepth && sameTiles && sameMap(mapCopy, game.map)) {
+        return;
+    }
+    release();
+    int columns = 0;
+    int rows = 0;
+    for (int column = 0; column < MAP_COLUMNS; column++) {
+        for (int row = 0; row < MAP_ROWS; row++) {
+            if (game.map[column][row] >= 0) {
+                columns = column + 1 > columns ? column + 1 : columns;
+                rows = row + 1 > rows ? row + 1 : rows;
+            }
+        }
+    }
+    depth = colourDepth;
+    mapCopy.assign(&game.map[0][0], &game.map[0][0] + MAP_COLUMNS * MAP_ROWS);
+    tilesCopy.assign(game.tiles, game.tiles + TILE_COUNT);
+    for (int row = 0; row < MAP_ROWS; row++) {
+        for (int column = 0; column < MAP_COLUMNS; column++) {
+            if (game.map[column][row] == TALL_CODE) {
+                tallCells.push_back(column + row * MAP_COLUMNS);
+            }
+        }
+    }
+    if (columns == 0) {
+        return;
+    }
+
+    // The tile pass itself draws the ground, with the camera put so that the
+    // map's corner lands on the picture's corner and every cell passes its
+    // on-screen test; the tree tops it puts on the overlay are not wanted.
+    picture = create_bitmap_ex(colourDepth, columns * TILE_SIZE, rows * TILE_SIZE);
+    clear_bitmap(picture);
+    BITMAP* savedView = game.view;
+    BITMAP* savedOverlay = game.overlay;
+    int savedCameraX = game.cameraX;
+    int savedCameraY = game.cameraY;
+    int savedWidth = screenWidth;
+    int savedHeight = screenHeight;
+    BITMAP* scratch = create_bitmap_ex(colourDepth, TILE_SIZE, TILE_SIZE);
+    game.view = picture;
+    game.overlay = scratch;
+    game.cameraX = game.viewCentreX;
+    game.cameraY = game.viewCentreY;
+    screenWidth = picture->w;
+    screenHeight = picture->h;
+    game.drawTiles();
+    screenWidth = savedWidth;
+    screenHeight = savedHeight;
+    game.cameraX = savedCameraX;
+    game.cameraY = savedCameraY;
+    game.view = savedView;
+    game.overlay = savedOverlay;
+    destroy_bitmap(scratch);
+}
+
+void GroundPicture::drawView(BITMAP* view, int left, int top) const
+{
+    bool covered = picture != nullptr && left >= 0 && top >= 0 && left + view->w <= picture->w
+                   && top + view->h <= picture->h;
+    if (!covered) {
+        clear_bitmap(view);
+    }
+    if (picture == nullptr) {
+        return;
+    }
+    // blit clips the source to the picture, so only its overlap is copied,
+    // at the place it belongs.
+    int sourceX = left < 0 ? 0 : left;
+    int sourceY = top < 0 ? 0 : top;
+    blit(picture, view, sourceX, sourceY, sourceX - left, sourceY - top, view->w, view->h);
+}
+
+void GroundPicture::drawTallTops(const Game& game, BITMAP* destination, int left, int top) const
+{
+    for (int cell : tallCells) {
+        int column = cell % MAP_COLUMNS;
+        int row = cell / MAP_COLUMNS;
+        int x = column * TILE_SIZE - left;
+        int y = row * TILE_SIZE - top;
+        // Only trees whose tops can reach the view.
+        if (x <= -TILE_SIZE || x >= destination->w || y - 2 * TILE_SIZE >= destination->h || y <= 0) {
+            continue;
+        }
+        if (row >= 1) {
+            drawTop(game.tiles, TALL_MIDDLE_TILE, destination, x, y - TILE_SIZE);
+        }
+        if (row >= 2) {
+            drawTop(game.tiles, TALL_TOP_TILE, destination, x, y - 2 * TILE_SIZE);
+        }
+    }
+}

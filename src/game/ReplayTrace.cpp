@@ -1,0 +1,98 @@
+// One trace line reads, for example:
+//   frame 12 clock 192 elf 576 576 0 1 0 talking 0 box 0 npcs 3 800 416 1 ... blocks 2 64 96 ... picture 1c9e55a0
+// elf: x y direction alive captureStage; each character: x y direction;
+// each block: x y; the picture hash is of the whole 640 x 480 picture.
+#include "game/ReplayTrace.h"
+
+#include <allegro.h>
+#include <cstdio>
+
+#include "game/Game.h"
+#include "world/Block.h"
+#include "world/Npc.h"
+#include "support/InputSeam.h"
+#include "support/Timing.h"
+
+namespace {
+
+bool tracing = false;
+int traceEvery = 1;
+int picturesDrawn = 0;
+
+} // namespace
+
+void startTrace(int every)
+{
+    tracing = true;
+    traceEvery = every < 1 ? 1 : every;
+    picturesDrawn = 0;
+}
+
+void stopTrace()
+{
+    tracing = false;
+    fflush(stdout);
+}
+
+void traceFrame(const Game& game)
+{
+    if (!tracing) {
+        return;
+    }
+    if (picturesDrawn % traceEvery == 0) {
+        puts(traceLine(game, picturesDrawn).c_str());
+    }
+    picturesDrawn++;
+}
+
+void traceEnd(const Game& game)
+{
+    if (inputMode() == InputMode::LIVE) {
+        return;
+    }
+    printf("end %s\n", traceLine(game, 0).c_str());
+    fflush(stdout);
+}
+
+std::string traceLine(const Game& game, int frame)
+{
+    char cBuffer[128];
+    const Player& elf = game.player;
+    snprintf(cBuffer, sizeof cBuffer, "frame %d clock %d elf %d %d %d %d %d talking %d box %d", frame,
+             msClock.load(), elf.x, elf.y, static_cast<int>(elf.direction), elf.alive ? 1 : 0, elf.deathStage,
+             game.talking ? 1 : 0, game.messageBox.created ? 1 : 0);
+    std::string line = cBuffer;
+    std::string npcs;
+    int iCount = 0;
+    for (const ListNode* node = game.npcs; node != nullptr; node = node->link) {
+        const Npc* npc = static_cast<const Npc*>(node->data);
+        snprintf(cBuffer, sizeof cBuffer, " %d %d %d", npc->x, npc->y, static_cast<int>(npc->direction));
+        npcs += cBuffer;
+        iCount++;
+    }
+    line += " npcs " + std::to_string(iCount) + npcs;
+    std::string blocks;
+    iCount = 0;
+    for (const ListNode* node = game.blocks; node != nullptr; node = node->link) {
+        const Block* block = static_cast<const Block*>(node->data);
+        snprintf(cBuffer, sizeof cBuffer, " %d %d", block->x, block->y);
+        blocks += cBuffer;
+        iCount++;
+    }
+    line += " blocks " + std::to_string(iCount) + blocks;
+    snprintf(cBuffer, sizeof cBuffer, " picture %08x", game.backBuffer ? pictureHash(game.backBuffer) : 0u);
+    return line + cBuffer;
+}
+
+uint32_t pictureHash(BITMAP* picture)
+{
+    uint32_t hash = 2166136261u;
+    int iRowBytes = picture->w * ((bitmap_color_depth(picture) + 7) / 8);
+    for (int y = 0; y < picture->h; y++) {
+        const unsigned char* row = picture->line[y];
+        for (int i = 0; i < iRowBytes; i++) {
+            hash = (hash ^ row[i]) * 16777619u;
+        }
+    }
+    return hash;
+}

@@ -1,0 +1,72 @@
+// The one seam between the game and its input and clock. Every loop (title,
+// menu, game) calls inputPass() at the start of each pass and finishPass() at
+// its end. Playing live, finishPass() moves the game clock on by one
+// millisecond and rests when the game is ahead of the timer; recording, the
+// changes of the keys and the pointer are also written to a text file with
+// their clock stamps; replaying, that file is fed back into the keys and the
+// pointer at the same stamps while the game clock runs virtually, one
+// millisecond per pass, with no timer at all.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+enum class InputMode { LIVE, RECORDING, REPLAYING };
+
+// One line of a recording.
+struct InputEvent {
+    enum Kind { PRESS, RELEASE, POINTER, CLOCK, END };
+    int stamp = 0;  // game clock of the pass that saw the change
+    Kind kind = END;
+    int key = 0;    // PRESS, RELEASE: Allegro's key index
+    int x = 0;      // POINTER: position in the 640 x 480 picture; CLOCK: the new clock
+    int y = 0;
+    int buttons = 0;
+};
+
+// Pictures are composed once every this many milliseconds of game clock (a
+// little over 60 a second); the live game rests until the next one is due.
+const int PICTURE_INTERVAL_MS = 16;
+
+// Reads a whole recording. Returns false with a message naming the line when
+// something cannot be read.
+bool readRecording(FILE* file, const char* name, std::vector<InputEvent>& events, std::string& error);
+// One line of a recording, with its line end.
+std::string formatEvent(const InputEvent& event);
+
+// Starts writing the input changes to path / feeding them back from path.
+// False, with a message naming the file, when it cannot be opened or read.
+bool startRecording(const char* path, std::string& error);
+bool startReplay(const char* path, std::string& error);
+// Replaying: run this many passes in every millisecond instead of one, as a
+// loop with no pacing did; the game must come out the same.
+void setPassesPerMillisecond(int passes);
+// Ends recording (writing the last line) or replaying; back to live input.
+void stopInput();
+InputMode inputMode();
+
+// Before the first pass of every loop.
+void startLoop();
+// Start of every pass: samples the keys and the pointer (recording) or puts
+// the recorded ones in place (replaying). A replay that has reached its end
+// holds Escape, which ends every loop.
+void inputPass();
+// True in the first pass of every picture interval: compose and present
+// then. A pure function of the game clock, so a replay draws the same frames.
+bool pictureDue();
+// End of every pass: the game clock moves on by one millisecond. Live, when
+// the game has caught up with the timer at a picture boundary, it rests
+// until the timer gets there; behind the timer it never waits. Far behind
+// (after a stall such as a message box) it jumps ahead, and a recording
+// notes the jump so a replay makes the same one.
+void finishPass();
+
+// From now on the live game clock follows the timer (start-up calls it once
+// the timer callback runs); before that it simply counts passes.
+void followTimer();
+
+// The pointer while replaying (the recorded one, in picture coordinates).
+int replayPointerX();
+int replayPointerY();
+int replayPointerButtons();

@@ -1,0 +1,441 @@
+// Recording and replaying: the recording file's lines, the input seam in
+// both directions, and replays of the shipped level run through the real
+// program headless, checked for their key facts and for repeating exactly.
+#include <gtest/gtest.h>
+
+#include <allegro.h>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/Display.h"
+#include "support/InputSeam.h"
+#include "support/Timing.h"
+
+namespace {
+
+std::string readWhole(const std::string& path)
+{
+    std::string text;
+    FILE* file = fopen(path.c_str(), "r");
+    if (file == nullptr) {
+        return text;
+    }
+    char cBuffer[4096];
+    size_t iRead;
+    while ((iRead = fread(cBuffer, 1, sizeof cBuffer, file)) > 0) {
+        text.append(cBuffer, iRead);
+    }
+    fclose(file);
+    return text;
+}
+
+std::string scratchFile(const char* name, const std::string& text)
+{
+    std::string path = testing::TempDir() + name;
+    FILE* file = fopen(path.c_str(), "w");
+    fputs(text.c_str(), file);
+    fclose(file);
+    return path;
+}
+
+bool readText(const std::string& text, std::vector<InputEvent>& events, std::string& error)
+{
+    std::string path = scratchFile("recording.txt", text);
+    FILE* file = fopen(path.c_str(), "r");
+    bool read = readRecording(file, "rec.txt", events, error);
+    fclose(file);
+    return read;
+}
+
+void clearInput()
+{
+    for (int k = 0; k < KEY_MAX; k++) {
+        key[k] = 0;
+    }
+    mouse_x = 0;
+    mouse_y = 0;
+    mouse_b = 0;
+}
+
+class InputSeamTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        clearInput();
+        msClock = 0;
+    }
+    void TearDown() override
+    {
+        stopInput();
+        clearInput();
+    }
+
+    // One pass of a loop as the game runs it.
+    static void pass()
+    {
+        inputPass();
+        finishPass();
+    }
+};
+
+} // namespace
+
+TEST(RecordingFile, ReadsEveryKindOfLineAndWritesThemBackTheSame)
+{
+    const char* text = "# holly-hollow recording 1\n"
+                       "\n"
+                       "0 down ENTER\n"
+                       "30 up ENTER   # let go\n"
+                       "100 pointer 330 400 1\n"
+                       "120 down Q\n"
+                       "120 down 7\n"
+                       "121 down 75\n"
+                       "500 clock 900\n"
+                       "950 end\n";
+    std::vector<InputEvent> events;
+    std::string error;
+    ASSERT_TRUE(readText(text, events, error)) << error;
+    ASSERT_EQ(events.size(), 8u);
+    EXPECT_EQ(events[0].kind, InputEvent::PRESS);
+    EXPECT_EQ(events[0].key, KEY_ENTER);
+    EXPECT_EQ(events[1].kind, InputEvent::RELEASE);
+    EXPECT_EQ(events[1].stamp, 30);
+    EXPECT_EQ(events[2].kind, InputEvent::POINTER);
+    EXPECT_EQ(events[2].x, 330);
+    EXPECT_EQ(events[2].y, 400);
+    EXPECT_EQ(events[2].buttons, 1);
+    EXPECT_EQ(events[3].key, KEY_Q);
+    EXPECT_EQ(events[4].key, KEY_7);
+    EXPECT_EQ(events[5].key, 75);
+    EXPECT_EQ(events[6].kind, InputEvent::CLOCK);
+    EXPECT_EQ(events[6].x, 900);
+    EXPECT_EQ(events[7].kind, InputEvent::END);
+
+    std::string written;
+    for (const InputEvent& event : events) {
+        written += formatEvent(event);
+    }
+    std::vector<InputEvent> again;
+    ASSERT_TRUE(readText(written, again, error)) << error;
+    ASSERT_EQ(again.size(), events.size());
+    for (size_t i = 0; i < events.size(); i++) {
+        EXPECT_EQ(formatEvent(again[i]), formatEvent(events[i]));
+    }
+}
+
+TEST(RecordingFile, AFaultyLineIsReportedWithTheFileAndLineNumber)
+{
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"0 down ENTER\n5 jump ENTER\n", "rec.txt:2: cannot read '5 jump ENTER'"},
+        {"0 down NOSUCHKEY\n", "rec.txt:1: cannot read"},
+        {"0 down -3\n", "rec.txt:1: cannot read"},
+        {"0 down 9999\n", "rec.txt:1: cannot read"},
+        {"0 down ENTER extra\n", "rec.txt:1: cannot read"},
+        {"0 pointer 1 2\n", "rec.txt:1: cannot read"},
+        {"0 pointer 1 2 3 4\n", "rec.txt:1: cannot read"},
+        {"0 end now\n", "rec.txt:1: cannot read"},
+        {"down ENTER\n", "rec.txt:1: cannot read"},
+        {"50 down ENTER\n40 up ENTER\n", "rec.txt:2: the stamp goes back in time"},
+        {"-1 down ENTER\n", "rec.txt:1: the stamp goes back in time"},
+        {"50 clock 50\n", "rec.txt:1: a clock jump must go forward"},
+        {"50 clock 900\n600 up ENTER\n", "rec.txt:2: the stamp goes back in time"},
+    };
+    for (const Case& c : cases) {
+        std::vector<InputEvent> events;
+        std::string error;
+        EXPECT_FALSE(readText(c.text, events, error)) << c.text;
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.text << " gave: " << error;
+    }
+    std::string longLine(400, '1');
+    std::vector<InputEvent> events;
+    std::string error;
+    EXPECT_FALSE(readText(longLine + " end\n", events, error));
+    EXPECT_NE(error.find("rec.txt:1: line too long"), std::string::npos) << error;
+}
+
+TEST_F(InputSeamTest, AMissingRecordingIsNamedInTheError)
+{
+    std::string error;
+    EXPECT_FALSE(startReplay("/nonexistent/holly.rec", error));
+    EXPECT_NE(error.find("/nonexistent/holly.rec"), std::string::npos) << error;
+    EXPECT_EQ(inputMode(), InputMode::LIVE);
+    EXPECT_FALSE(startRecording("/nonexistent/dir/holly.rec", error));
+    EXPECT_NE(error.find("/nonexistent/dir/holly.rec"), std::string::npos) << error;
+    EXPECT_EQ(inputMode(), InputMode::LIVE);
+}
+
+TEST_F(InputSeamTest, RecordingWritesOnlyTheChangesWithTheClockOfThePassThatSawThem)
+{
+    std::string path = testing::TempDir() + "recorded.txt";
+    std::string error;
+    ASSERT_TRUE(startRecording(path.c_str(), error)) << error;
+    mouse_x = 10;
+    mouse_y = 20;
+    pass();                 // clock 0: the pointer's first place
+    pass();                 // clock 1: nothing changed
+    key[KEY_LEFT] = 1;
+    key[KEY_SPACE] = 1;
+    pass();                 // clock 2
+    pass();
+    key[KEY_SPACE] = 0;
+    mouse_b = 1;
+    pass();                 // clock 4
+    stopInput();            // at clock 5
+    EXPECT_EQ(readWhole(path), "# holly-hollow recording 1\n"
+                               "0 pointer 10 20 0\n"
+                               "2 down SPACE\n"
+                               "2 down LEFT\n"
+                               "4 up SPACE\n"
+                               "4 pointer 10 20 1\n"
+                               "5 end\n");
+}
+
+TEST_F(InputSeamTest, ReplayPutsEachChangeInPlaceAtItsStampAndHoldsEscapeAtTheEnd)
+{
+    std::string path = scratchFile("replayed.txt", "3 down RIGHT\n"
+                                                   "3 pointer 300 200 1\n"
+                                                   "5 up RIGHT\n"
+                                                   "6 clock 40\n"
+                                                   "41 end\n");
+    std::string error;
+    ASSERT_TRUE(startReplay(path.c_str(), error)) << error;
+    mouse_x = 77;  // the real pointer no longer counts
+    std::vector<int> right;
+    std::vector<int> clocks;
+    for (int i = 0; i < 10 && !key[KEY_ESC]; i++) {
+        inputPass();
+        clocks.push_back(msClock);
+        right.push_back(key[KEY_RIGHT]);
+        if (msClock == 3) {
+            EXPECT_EQ(pointerX(), 300);
+            EXPECT_EQ(pointerY(), 200);
+            EXPECT_EQ(pointerButtons(), 1);
+        }
+        finishPass();
+    }
+    EXPECT_EQ(clocks, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 40, 41}));
+    EXPECT_EQ(right, (std::vector<int>{0, 0, 0, 1, 1, 0, 0, 0, 0}));
+    EXPECT_TRUE(key[KEY_ESC]) << "the replay's end holds Escape";
+}
+
+TEST_F(InputSeamTest, SeveralPassesPerMillisecondSeeOneClockAndOnePicture)
+{
+    std::string path = scratchFile("unpaced.txt", "40 end\n");
+    std::string error;
+    ASSERT_TRUE(startReplay(path.c_str(), error)) << error;
+    setPassesPerMillisecond(3);
+    std::vector<int> pictureClocks;
+    for (int i = 0; i < 3 * 40; i++) {
+        inputPass();
+        if (pictureDue()) {
+            pictureClocks.push_back(msClock);
+        }
+        finishPass();
+    }
+    EXPECT_EQ(msClock.load(), 40);
+    EXPECT_EQ(pictureClocks, (std::vector<int>{0, 16, 32}));
+}
+
+namespace {
+
+// One line of a replay's trace.
+struct TraceLine {
+    int frame = 0;
+    int clock = 0;
+    int elfX = 0;
+    int elfY = 0;
+    int elfDirection = 0;
+    int alive = 0;
+    int stage = 0;
+    int talking = 0;
+    int box = 0;
+    std::vector<int> npcs;    // x, y, direction of each
+    std::vector<int> blocks;  // x, y of each
+    std::string picture;
+    std::string text;
+};
+
+bool parseTrace(const std::string& text, TraceLine& line)
+{
+    std::istringstream in(text);
+    std::string word;
+    int iCount = 0;
+    line.text = text;
+    in >> word >> line.frame >> word >> line.clock >> word >> line.elfX >> line.elfY >> line.elfDirection
+        >> line.alive >> line.stage >> word >> line.talking >> word >> line.box >> word >> iCount;
+    if (!in || word != "npcs") {
+        return false;
+    }
+    line.npcs.resize(3 * iCount);
+    for (int& value : line.npcs) {
+        in >> value;
+    }
+    in >> word >> iCount;
+    if (!in || word != "blocks") {
+        return false;
+    }
+    line.blocks.resize(2 * iCount);
+    for (int& value : line.blocks) {
+        in >> value;
+    }
+    in >> word >> line.picture;
+    return static_cast<bool>(in) && word == "picture";
+}
+
+// Runs the real program headless on a recording from the fixtures and
+// returns its trace (and the raw output, for messages).
+std::vector<TraceLine> replay(const std::string& name, const std::string& extra, std::string& output)
+{
+    std::string command = std::string("cd '") + HOLLY_SOURCE_DIR + "' && timeout 120 '" + HOLLY_GAME_PATH
+                          + "' --headless --replay '" + HOLLY_FIXTURE_DIR + "/replays/" + name + "' " + extra
+                          + " 2>&1";
+    std::vector<TraceLine> lines;
+    output.clear();
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return lines;
+    }
+    char cBuffer[8192];
+    while (fgets(cBuffer, sizeof cBuffer, pipe) != nullptr) {
+        output += cBuffer;
+        TraceLine line;
+        std::string text(cBuffer);
+        if (!text.empty() && text.back() == '\n') {
+            text.pop_back();
+        }
+        if (parseTrace(text, line)) {
+            lines.push_back(line);
+        }
+    }
+    int status = pclose(pipe);
+    if (status != 0) {
+        output += "\n(exit status " + std::to_string(status) + ")";
+        lines.clear();
+    }
+    return lines;
+}
+
+int cellColumn(int characterX)
+{
+    return (characterX - 16) / 32;
+}
+
+int cellRow(int characterY)
+{
+    return characterY / 32;
+}
+
+bool hasBlockInCell(const TraceLine& line, int column, int row)
+{
+    for (size_t i = 0; i + 1 < line.blocks.size(); i += 2) {
+        if (line.blocks[i] / 32 == column && line.blocks[i + 1] / 32 == row) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(ShippedLevelReplay, WalkingSouthIntoTheImpsLaneGetsTheElfCaughtThere)
+{
+    std::string output;
+    std::vector<TraceLine> trace = replay("meadow-imp-catch.txt", "", output);
+    ASSERT_FALSE(trace.empty()) << output;
+    // Safely through the village and the hedge's gate: alive on the lane.
+    bool reachedLane = false;
+    for (const TraceLine& line : trace) {
+        if (line.clock == 2672) {
+            reachedLane = true;
+            EXPECT_EQ(line.alive, 1);
+            EXPECT_EQ(cellRow(line.elfY), 33);
+        }
+    }
+    EXPECT_TRUE(reachedLane);
+    const TraceLine& last = trace.back();
+    EXPECT_EQ(last.alive, 0) << last.text;
+    EXPECT_EQ(last.elfDirection, 9) << "the capture sequence runs";
+    EXPECT_EQ(cellRow(last.elfY), 33);
+    EXPECT_GE(last.stage, 2) << "the capture went on for seconds";
+}
+
+TEST(ShippedLevelReplay, SpaceScenariosKeepTheirFacts)
+{
+    std::string output;
+
+    // Talking to the elf on the pond opens the message; Space closes it.
+    std::vector<TraceLine> talk = replay("talk-and-close.txt", "", output);
+    ASSERT_FALSE(talk.empty()) << output;
+    bool opened = false;
+    for (const TraceLine& line : talk) {
+        opened = opened || (line.talking == 1 && line.box == 1);
+    }
+    EXPECT_TRUE(opened) << "a conversation opened";
+    EXPECT_EQ(talk.back().talking, 0) << talk.back().text;
+    EXPECT_EQ(talk.back().box, 0);
+    EXPECT_EQ(talk.back().alive, 1);
+
+    // The ice block south on the pond slides east across the ice to its bank.
+    std::vector<TraceLine> ice = replay("ice-across-pond.txt", "", output);
+    ASSERT_FALSE(ice.empty()) << output;
+    EXPECT_TRUE(hasBlockInCell(ice.front(), 33, 22));
+    EXPECT_FALSE(hasBlockInCell(ice.back(), 33, 22)) << ice.back().text;
+    EXPECT_TRUE(hasBlockInCell(ice.back(), 40, 22)) << ice.back().text;
+
+    // The hedge's ice block pushed out of the gap shields the row; the elf
+    // walks through alive, and is shot on stepping into the other archer's
+    // column.
+    std::vector<TraceLine> shot = replay("hedge-gap-shot.txt", "", output);
+    ASSERT_FALSE(shot.empty()) << output;
+    EXPECT_FALSE(hasBlockInCell(shot.back(), 41, 20)) << "the gap is open";
+    bool aliveBesideTheColumn = false;
+    for (const TraceLine& line : shot) {
+        if (line.alive == 1 && cellColumn(line.elfX) == 44 && cellRow(line.elfY) == 13) {
+            aliveBesideTheColumn = true;
+        }
+    }
+    EXPECT_TRUE(aliveBesideTheColumn) << "walked through the gap and north unharmed";
+    EXPECT_EQ(shot.back().alive, 0) << shot.back().text;
+    EXPECT_EQ(cellColumn(shot.back().elfX), 45);
+}
+
+TEST(ShippedLevelReplay, RunsTheSameTwiceAndTheSameWithoutPacing)
+{
+    // The same recording gives the same states and pictures every time, and
+    // three passes per millisecond (as a loop with no pacing ran) change
+    // nothing: every gate counts whole milliseconds.
+    std::string output;
+    std::vector<TraceLine> first = replay("meadow-imp-catch.txt", "", output);
+    ASSERT_FALSE(first.empty()) << output;
+    std::vector<TraceLine> second = replay("meadow-imp-catch.txt", "", output);
+    std::vector<TraceLine> unpaced = replay("meadow-imp-catch.txt", "--unpaced", output);
+    ASSERT_EQ(second.size(), first.size());
+    ASSERT_EQ(unpaced.size(), first.size()) << output;
+    for (size_t i = 0; i < first.size(); i++) {
+        ASSERT_EQ(second[i].text, first[i].text) << "frame " << i;
+        ASSERT_EQ(unpaced[i].text, first[i].text) << "frame " << i;
+    }
+    // The trace is of a game that moves: characters and pictures change.
+    EXPECT_NE(first.front().npcs, first.back().npcs);
+    EXPECT_NE(first.front().picture, first.back().picture);
+}
+
+TEST(ShippedLevelReplay, TraceEveryNthFrameKeepsEveryNthLine)
+{
+    std::string output;
+    std::vector<TraceLine> all = replay("meadow-imp-catch.txt", "", output);
+    std::vector<TraceLine> some = replay("meadow-imp-catch.txt", "--trace-every 25", output);
+    ASSERT_FALSE(some.empty()) << output;
+    ASSERT_EQ(some.size(), (all.size() + 24) / 25);
+    for (size_t i = 0; i < some.size(); i++) {
+        EXPECT_EQ(some[i].text, all[25 * i].text);
+    }
+}
