@@ -5,6 +5,7 @@
 #include <allegro.h>
 
 #include "app/Globals.h"
+#include "app/TitleScreen.h"
 #include "game/Game.h"
 #include "support/DepthColour.h"
 #include "support/Display.h"
@@ -29,7 +30,6 @@ const int COLUMN_RIGHT = 400;
 
 // The menu shows this many top rows of its picture; the labels lie below.
 const int PICTURE_ROWS = 300;
-const char* const MENU_PICTURE_PATH = ".//Data//GFX//title.pcx";
 
 const MenuLabel LABELS[] = {
     {"New Game", 400, START_NEW_GAME},
@@ -129,9 +129,11 @@ void menuPass(Game& game, BITMAP* menu, MenuState& state, bool present)
 bool Game::mainMenu()
 {
     BITMAP* menu = create_bitmap(screenWidth, screenHeight);
-    // A dark screen with the title's picture over its top part.
+    // A dark screen with the title's picture over its top part. The picture
+    // is loaded as the title screen loads it: checked first, from the data
+    // in use, and left out when it is not a whole title.
     clear_to_color(menu, depthColour(BLACK, menu));
-    BITMAP* picture = load_bitmap(MENU_PICTURE_PATH, nullptr);
+    BITMAP* picture = loadTitlePicture();
     paintMenuPicture(menu, picture);
     if (picture != nullptr) {
         destroy_bitmap(picture);
