@@ -18,6 +18,8 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "png/PngWrite.h"
+
 namespace {
 
 const int ICON_SIZES[] = {48, 64, 128, 256};
@@ -32,86 +34,18 @@ struct Pixel {
     uint8_t r, g, b, a;
 };
 
-typedef std::vector<uint8_t> Bytes;
-
-uint32_t crc32(const uint8_t* data, size_t length, uint32_t crc = 0)
+// The icon's rows as a PNG holds them: each behind filter byte 0, RGBA.
+std::vector<uint8_t> rgbaRows(const std::vector<Pixel>& pixels, int size)
 {
-    crc = ~crc;
-    for (size_t i = 0; i < length; i++) {
-        crc ^= data[i];
-        for (int bit = 0; bit < 8; bit++) {
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-        }
-    }
-    return ~crc;
-}
-
-uint32_t adler32(const Bytes& data)
-{
-    uint32_t a = 1;
-    uint32_t b = 0;
-    for (uint8_t byte : data) {
-        a = (a + byte) % 65521;
-        b = (b + a) % 65521;
-    }
-    return (b << 16) | a;
-}
-
-void putBig32(Bytes& out, uint32_t value)
-{
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        out.push_back(static_cast<uint8_t>(value >> shift));
-    }
-}
-
-void putChunk(Bytes& out, const char* type, const Bytes& data)
-{
-    putBig32(out, static_cast<uint32_t>(data.size()));
-    Bytes typed(type, type + 4);
-    typed.insert(typed.end(), data.begin(), data.end());
-    out.insert(out.end(), typed.begin(), typed.end());
-    putBig32(out, crc32(typed.data(), typed.size()));
-}
-
-// A zlib stream of stored deflate blocks (at most 65535 bytes each).
-Bytes storedZlib(const Bytes& raw)
-{
-    Bytes out = {0x78, 0x01};
-    size_t at = 0;
-    do {
-        size_t length = raw.size() - at < 65535 ? raw.size() - at : 65535;
-        bool last = at + length == raw.size();
-        out.push_back(last ? 1 : 0);
-        out.push_back(static_cast<uint8_t>(length & 0xFF));
-        out.push_back(static_cast<uint8_t>(length >> 8));
-        out.push_back(static_cast<uint8_t>(~length & 0xFF));
-        out.push_back(static_cast<uint8_t>((~length >> 8) & 0xFF));
-        out.insert(out.end(), raw.begin() + at, raw.begin() + at + length);
-        at += length;
-    } while (at < raw.size());
-    putBig32(out, adler32(raw));
-    return out;
-}
-
-Bytes encodePng(const std::vector<Pixel>& pixels, int size)
-{
-    Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    Bytes header;
-    putBig32(header, static_cast<uint32_t>(size));
-    putBig32(header, static_cast<uint32_t>(size));
-    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8-bit RGBA, no interlace
-    putChunk(out, "IHDR", header);
-    Bytes raw;
+    std::vector<uint8_t> raw;
     for (int y = 0; y < size; y++) {
-        raw.push_back(0);  // no filter
+        raw.push_back(0);
         for (int x = 0; x < size; x++) {
             const Pixel& p = pixels[y * size + x];
             raw.insert(raw.end(), {p.r, p.g, p.b, p.a});
         }
     }
-    putChunk(out, "IDAT", storedZlib(raw));
-    putChunk(out, "IEND", Bytes());
-    return out;
+    return raw;
 }
 
 bool isMask(BITMAP* sheet, int x, int y)
@@ -161,16 +95,6 @@ std::vector<Pixel> drawIcon(BITMAP* sheet, int size)
     return pixels;
 }
 
-bool writeFile(const std::string& path, const Bytes& bytes)
-{
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        return false;
-    }
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && written;
-}
-
 void makeFolders(const std::string& path)
 {
     for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
@@ -201,7 +125,7 @@ int main(int argc, char** argv)
         std::string folder = std::string(argv[2]) + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
         makeFolders(folder);
         std::string path = folder + "/holly-hollow.png";
-        if (!writeFile(path, encodePng(drawIcon(sheet, size), size))) {
+        if (!png::writePng(path, size, size, 6, rgbaRows(drawIcon(sheet, size), size))) {
             std::fprintf(stderr, "could not write %s\n", path.c_str());
             return 1;
         }

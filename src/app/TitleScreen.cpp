@@ -68,10 +68,12 @@ int waitForTitleChoice(BITMAP* shown)
     // Nothing moves here: each pass looks at the input and then rests until
     // the clock moves on.
     int choice = TITLE_ENTER;
+    PointerWatch watch;
     startLoop();
     inputPass();
     while (!key[KEY_ENTER] && choice == TITLE_ENTER) {
-        if (shown != nullptr) {
+        // The picture only changes where the pointer is drawn into it.
+        if (watch.presentNow() && shown != nullptr) {
             presentPicture(shown);
         }
         if (pointerButtons() & 1) {

@@ -113,12 +113,7 @@ void menuPass(Game& game, BITMAP* menu, MenuState& state, bool present)
     }
     bool inColumn = pointerX() > COLUMN_LEFT && pointerX() < COLUMN_RIGHT;
     if ((inColumn && !state.hovering) || (pointerButtons() & 1)) {
-        // The library draws the pointer into the menu and puts back what it
-        // saved under it when it moves on: hidden while the labels are drawn,
-        // it cannot bring back bits of their old colour afterwards.
-        show_mouse(NULL);
         redrawMenu(game, menu, state);
-        show_mouse(menu);
     }
     // The pass that ends the menu always shows its last look.
     if (present || state.chosen || state.leave) {
@@ -149,22 +144,11 @@ bool Game::mainMenu()
     // The menu is put on the screen at the picture rate, and only when the
     // pointer (which the library draws into it) or its buttons have changed.
     MenuState state;
-    bool changed = true;
-    int lastX = pointerX();
-    int lastY = pointerY();
-    int lastButtons = pointerButtons();
+    PointerWatch watch;
     startLoop();
     while (!state.chosen && !state.leave) {
         inputPass();
-        if (pointerX() != lastX || pointerY() != lastY || pointerButtons() != lastButtons) {
-            changed = true;
-            lastX = pointerX();
-            lastY = pointerY();
-            lastButtons = pointerButtons();
-        }
-        bool present = changed && pictureDue();
-        menuPass(*this, menu, state, present);
-        changed = changed && !present;
+        menuPass(*this, menu, state, watch.presentNow());
         finishPass();
     }
     text_mode(gameTextMode);

@@ -16,6 +16,11 @@ BITMAP* pointerCanvas = nullptr;
 
 BITMAP* withPointer(BITMAP* picture)
 {
+    if (mouse_sprite != nullptr && bitmap_color_depth(mouse_sprite) != bitmap_color_depth(picture)) {
+        // The depth changed (the title's 16-bit choice): the library's
+        // own pointer is made again at the current depth.
+        set_mouse_sprite(NULL);
+    }
     if (mouse_sprite == nullptr || bitmap_color_depth(mouse_sprite) != bitmap_color_depth(picture)) {
         return picture;
     }
@@ -55,24 +60,24 @@ int setDisplayMode(int width, int height)
 
 void showPointerOn(BITMAP* picture)
 {
-    if (scale == 1) {
-        show_mouse(picture);
-        return;
-    }
-    // The library would draw the pointer into the picture at the real
-    // screen's coordinates, scale times too far right and down; it is drawn
-    // here instead, in the picture's coordinates.
+    // The library would draw the pointer into the picture itself, from its
+    // own thread, and put back what it saved under it when it moves on: a
+    // picture presented between the two, or redrawn meanwhile, keeps bits of
+    // an old pointer or of old colours; and at a larger scale it would draw
+    // it scale times too far right and down. The pointer is drawn here
+    // instead, on a copy of each presented picture, in the picture's
+    // coordinates.
     show_mouse(NULL);
     pointerOverPictures = picture != nullptr;
 }
 
 void presentPicture(BITMAP* picture)
 {
+    BITMAP* shown = pointerOverPictures ? withPointer(picture) : picture;
     if (scale == 1) {
-        draw_sprite(screen, picture, 0, 0);
+        draw_sprite(screen, shown, 0, 0);
         return;
     }
-    BITMAP* shown = pointerOverPictures ? withPointer(picture) : picture;
     // Masked like draw_sprite, each picture pixel a scale x scale square.
     stretch_sprite(screen, shown, 0, 0, shown->w * scale, shown->h * scale);
 }
@@ -108,4 +113,17 @@ int pointerButtons()
         return replayPointerButtons();
     }
     return mouse_b;
+}
+
+bool PointerWatch::presentNow()
+{
+    if (pointerX() != lastX || pointerY() != lastY || pointerButtons() != lastButtons) {
+        changed = true;
+        lastX = pointerX();
+        lastY = pointerY();
+        lastButtons = pointerButtons();
+    }
+    bool present = changed && pictureDue();
+    changed = changed && !present;
+    return present;
 }

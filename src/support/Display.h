@@ -20,9 +20,9 @@ int displayScale();
 // Returns what set_gfx_mode returns (negative on failure).
 int setDisplayMode(int width, int height);
 
-// Shows the mouse pointer on a picture that will be presented, or on none
-// (NULL). At scale 1 the library draws it into the picture; larger, it is
-// drawn on a copy of each presented picture and scaled with it.
+// Shows the mouse pointer over a picture that will be presented, or over
+// none (NULL). The pointer is never drawn into the picture itself: each
+// presentation draws it on a copy, where it is at that moment.
 void showPointerOn(BITMAP* picture);
 
 // Puts a composed 640 x 480 picture on the screen (its MAGENTA pixels leave
@@ -40,3 +40,18 @@ void presentOpaquePicture(BITMAP* picture);
 int pointerX();
 int pointerY();
 int pointerButtons();
+
+// Whether a screen that only changes with the pointer (the title, the menu)
+// should be presented this pass: the pointer moved or its buttons changed
+// since the last presentation (or nothing was presented yet), and a
+// picture is due. Screens that wait for a choice call it once a pass.
+class PointerWatch {
+public:
+    bool presentNow();
+
+private:
+    int lastX = -1;
+    int lastY = -1;
+    int lastButtons = -1;
+    bool changed = true;
+};

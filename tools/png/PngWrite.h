@@ -88,17 +88,19 @@ inline std::vector<uint8_t> storedZlib(const std::vector<uint8_t>& raw)
     return z;
 }
 
-// Writes the 24-bit picture as an 8-bit-per-channel RGB PNG; false when the
-// file cannot be written.
-inline bool savePng(const std::string& path, BITMAP* picture)
+// Writes rows already laid out for a PNG (each behind its filter byte 0) as
+// a PNG file of 8 bits a channel: colour type 2 is RGB, 6 is RGBA. False
+// when the file cannot be written.
+inline bool writePng(const std::string& path, int width, int height, uint8_t colourType,
+                     const std::vector<uint8_t>& raw)
 {
     std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<uint8_t> header;
-    putBigEndian(header, static_cast<uint32_t>(picture->w));
-    putBigEndian(header, static_cast<uint32_t>(picture->h));
-    header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, no filter, no interlace
+    putBigEndian(header, static_cast<uint32_t>(width));
+    putBigEndian(header, static_cast<uint32_t>(height));
+    header.insert(header.end(), {8, colourType, 0, 0, 0});  // deflate, no filter, no interlace
     putChunk(out, "IHDR", header);
-    putChunk(out, "IDAT", storedZlib(rawRows(picture)));
+    putChunk(out, "IDAT", storedZlib(raw));
     putChunk(out, "IEND", {});
     FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) {
@@ -106,6 +108,13 @@ inline bool savePng(const std::string& path, BITMAP* picture)
     }
     bool written = std::fwrite(out.data(), 1, out.size(), file) == out.size();
     return std::fclose(file) == 0 && written;
+}
+
+// Writes the 24-bit picture as an 8-bit-per-channel RGB PNG; false when the
+// file cannot be written.
+inline bool savePng(const std::string& path, BITMAP* picture)
+{
+    return writePng(path, picture->w, picture->h, 2, rawRows(picture));
 }
 
 }  // namespace png
