@@ -11,8 +11,9 @@ GAME="$BUILD_DIR/holly-hollow"
 WORK=$(mktemp -d /tmp/holly-e2e.XXXXXX)
 GAME_PID=""
 XVFB_PID=""
-# Screenshots are kept here when HOLLY_SHOTS names a folder.
-SHOTS=${HOLLY_SHOTS:-}
+# Every screenshot is kept for a person to look at: in a folder named after
+# the test, below HOLLY_SHOTS or else the build folder's e2e-shots.
+SHOTS="${HOLLY_SHOTS:-$BUILD_DIR/e2e-shots}/$(basename "$0" .sh)"
 
 fail() {
   echo "FAIL: $*" >&2
