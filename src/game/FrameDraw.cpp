@@ -12,10 +12,6 @@
 
 namespace {
 
-const int PANEL_Y = 400;
-const int MINIMAP_X = 500;
-const int MINIMAP_Y = 5;
-const int MINIMAP_SIZE = 80;
 const int CHARACTER_WIDTH = 32;
 const int CHARACTER_HEIGHT = 64;
 

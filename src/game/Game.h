@@ -21,6 +21,13 @@ const int TILE_COUNT = 60;
 const int LEVEL_ENTRY_COUNT = 4;
 const int LEVEL_PATH_SIZE = 81;
 
+// The panel fills the screen below the 640 x 400 view; its minimap is a
+// square of MINIMAP_SIZE pixels at (MINIMAP_X, MINIMAP_Y) in the panel.
+const int PANEL_Y = 400;
+const int MINIMAP_X = 500;
+const int MINIMAP_Y = 5;
+const int MINIMAP_SIZE = 80;
+
 // One header record of a level file.
 struct LevelEntry {
     char name[32];

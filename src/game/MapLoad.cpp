@@ -31,8 +31,6 @@ namespace {
 // goes on as the next row.
 const int MAP_PIECE_SIZE = MAP_LINE_LIMIT + 2;
 
-const int MINIMAP_SIZE = 80;
-
 // Tiles are cut row by row, left to right, as far as the sheet is wide.
 void nextTilePosition(int& x, int& y, int iSheetWidth)
 {

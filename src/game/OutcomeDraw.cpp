@@ -18,10 +18,6 @@ const int SNOWBALL_SIZE = 16;
 // How high the throw arcs at most, in pixels.
 const int HIGHEST_ARC = 40;
 
-const int PANEL_Y = 400;
-const int MINIMAP_X = 500;
-const int MINIMAP_Y = 5;
-const int MINIMAP_SIZE = 80;
 // The marker is shown for this long, then hidden as long.
 const int MARKER_BLINK = 300;
 

@@ -2,8 +2,9 @@
 // it stores with a plain restatement of the map rules: lines cut into
 // pieces of at most 199 characters, a carriage return before a line feed
 // part of the line end, only the space separating cells, each cell read as
-// atoi reads it, at most 100 rows and 100 cells a row; a map that holds no
-// cell, or a NUL byte in the rows read, refused.
+// atoi reads it, at most 100 rows and 100 cells a row; blank lines at the
+// end no rows, the width that of the last row holding cells; a map that
+// holds no cell, or a NUL byte in the rows read, refused.
 #include <allegro.h>
 #include <climits>
 #include <cstdint>
@@ -20,8 +21,9 @@ namespace {
 const char* const MAP_INPUT_NAME = "fuzz-map.txt";
 
 struct ExpectedMap {
-    std::vector<std::vector<int>> rows;
-    int width = 0;
+    std::vector<std::vector<int>> rows;  // every row read
+    int width = 0;   // cells on the last row holding any
+    int height = 0;  // rows up to that one
     bool holdsNul = false;  // in the rows the loader reads
     int cells = 0;
 };
@@ -72,9 +74,12 @@ ExpectedMap expectedMap(const uint8_t* data, size_t size)
             }
             start = space + 1;
         }
-        map.width = static_cast<int>(cells.size());
-        map.cells += map.width;
+        map.cells += static_cast<int>(cells.size());
         map.rows.push_back(cells);
+        if (!cells.empty()) {
+            map.width = static_cast<int>(cells.size());
+            map.height = static_cast<int>(map.rows.size());
+        }
     }
     return map;
 }
@@ -113,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     checkLoadedGame(game);
 
-    if (game.mapHeight != static_cast<int>(expected.rows.size())) {
+    if (game.mapHeight != expected.height) {
         mismatch("height");
     }
     if (game.mapWidth != expected.width) {

@@ -443,8 +443,9 @@ TEST_F(LevelDataTest, TheFirstMessageTellsTheGoalAndTheQuestEndsAtTheHoard)
     EXPECT_TRUE(keepers[0]->canTalk);
     // Every hostile character has something to say when it catches the elf.
     for (Npc* npc : npcsOf(game)) {
-        if (!npc->canTalk)
+        if (!npc->canTalk) {
             EXPECT_GT(std::strlen(npc->messages[0]), 0u);
+        }
     }
 }
 

@@ -222,7 +222,7 @@ TEST(PlayerTest, WalkingShowsOnlyTheWalkingFrames)
     starts.push_back({64, true, true});  // the idle row's frames
     starts.push_back({96, false, true});
 
-    auto check = [](auto& character, const Start& s, int sheetColumn) {
+    auto check = [](auto& character, const Start&, int sheetColumn) {
         const int first = sheetColumn * 128;
         int last = -1;
         for (int tick = 0; tick < 7; tick++) {
