@@ -46,3 +46,29 @@ expect_world() {
   covered=$(count_where "$1" 640x400+0+0 magentaish)
   [ "$covered" -lt 2000 ] || fail "$1: the world is covered ($covered pixels of the transparent colour)"
 }
+
+# start_new_game: starts the game in a fresh X server and goes from the title
+# through the menu's "New Game" into the world (screenshot "start"). On a busy
+# machine the title may not see the first Enter: Enter is pressed until the
+# menu shows, then "New Game" clicked until the world shows.
+start_new_game() {
+  start_xvfb
+  start_game
+  dismiss_sound_messages
+  wait_for_window holly-hollow 15 || fail "the game window did not open"
+  sleep 1.5
+  for _ in $(seq 1 5); do
+    hold_key Return 0.3
+    sleep 1
+    screenshot menu
+    menu_shown menu && break
+  done
+  menu_shown menu || fail "the menu did not show"
+  for _ in $(seq 1 5); do
+    click 330 404
+    sleep 3
+    screenshot start
+    [ "$(count_where start 640x80+0+400 black)" -lt 2000 ] && break
+  done
+  expect_world start
+}

@@ -18,27 +18,7 @@ view_difference() {
   compare -metric AE -crop 640x400+0+0 "$WORK/$1.png" "$WORK/$2.png" null: 2>&1 | awk '{ print int($1) }'
 }
 
-start_xvfb
-start_game
-dismiss_sound_messages
-wait_for_window holly-hollow 15 || fail "the game window did not open"
-sleep 1.5
-# On a busy machine the title may not see the first Enter: press until the
-# menu shows, then click "New Game" until the world shows.
-for _ in $(seq 1 5); do
-  hold_key Return 0.3
-  sleep 1
-  screenshot menu
-  menu_shown menu && break
-done
-menu_shown menu || fail "the menu did not show"
-for _ in $(seq 1 5); do
-  click 330 404
-  sleep 3
-  screenshot start
-  [ "$(count_where start 640x80+0+400 black)" -lt 2000 ] && break
-done
-expect_world start
+start_new_game
 [ "$(box_fill start)" -lt 1000 ] || fail "a message box is open at the start"
 
 # Down through the gap to the lane, then wait for the imp.

@@ -29,15 +29,7 @@ ice_colour=$(convert "$SOURCE_DIR/Data/GFX/tilemap.pcx" \
   sed 's/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\)).*/\1,\2,\3/')
 echo "ice block tile $ice_tile, colour $ice_colour"
 
-start_xvfb
-start_game
-dismiss_sound_messages
-wait_for_window holly-hollow 15 || fail "the game window did not open"
-sleep 1.5
-hold_key Return 0.3
-sleep 1
-click 330 404
-sleep 2.5
+start_new_game
 
 box_pixels() { count_where "$1" 640x100+0+300 cornflower; }
 
