@@ -2,6 +2,9 @@
 
 #include <allegro.h>
 #include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <string>
 
@@ -13,6 +16,7 @@
 #include "support/InputSeam.h"
 #include "support/Music.h"
 #include "support/NamedColour.h"
+#include "support/SoundDevice.h"
 
 namespace {
 
@@ -34,21 +38,51 @@ void useInstalledPatches()
     }
 }
 
+// The songs and sounds want 32 digital voices. Without a sound device those
+// cannot be had, and the game goes on silently: one line on standard error,
+// never a message box, which nobody could reach over a full-screen game.
+// The sound libraries the library probes (ALSA among them) write their own
+// complaints to standard error on a machine without a sound device, several
+// lines each; while the drivers are probed they go nowhere, and the game
+// says in one line what it means for the player.
+int probeSound(int digital, int midi)
+{
+    fflush(stderr);
+    int saved = dup(STDERR_FILENO);
+    int quiet = open("/dev/null", O_WRONLY);
+    if (saved >= 0 && quiet >= 0) {
+        dup2(quiet, STDERR_FILENO);
+    }
+    int result = install_sound(digital, midi, NULL);
+    if (saved >= 0 && quiet >= 0) {
+        fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+    }
+    if (quiet >= 0) {
+        close(quiet);
+    }
+    if (saved >= 0) {
+        close(saved);
+    }
+    return result;
+}
+
 void installSound()
 {
     useInstalledPatches();
     reserve_voices(32, -1);
-    if (install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, NULL) == 0) {
+    if (probeSound(DIGI_AUTODETECT, MIDI_AUTODETECT) == 0) {
+        setSoundDevicePresent(digi_card != DIGI_NONE);
         return;
     }
-    allegro_message("ERROR:  Failure to install sound.  Attempting to run without sound.\n");
-    allegro_message("REPORT:  %s\n", allegro_error);
-    // Without a sound device the 32 reserved voices cannot be had from the
-    // silent drivers either; drop the reservation so the silent retry works.
+    fprintf(stderr, "ERROR:  Failure to install sound.  Attempting to run without sound.  REPORT:  %s\n",
+            allegro_error);
+    // The silent drivers offer no voices: drop the reservation for them.
     reserve_voices(0, -1);
-    if (install_sound(0, 0, NULL) != 0) {
+    if (probeSound(DIGI_NONE, MIDI_NONE) != 0) {
         failWithReport("ERROR:  Failed to install sound.  Terminating program.\n");
     }
+    setSoundDevicePresent(false);
 }
 
 } // namespace

@@ -84,11 +84,14 @@ start_game_env() {
   GAME_PID=$(cat "$WORK/game.pid")
 }
 
-# wait_for_window NAME [seconds]: waits until a window with that name shows.
+# wait_for_window NAME [seconds]: waits until a window with that name (its
+# title, or the instance part of its class, such as the game's holly-hollow)
+# shows.
 wait_for_window() {
   name=$1; limit=${2:-10}
   for _ in $(seq 1 $((limit * 10))); do
     xdotool search --name "^$name\$" >/dev/null 2>&1 && return 0
+    xdotool search --classname "^$name\$" >/dev/null 2>&1 && return 0
     sleep 0.1
   done
   return 1
@@ -187,17 +190,12 @@ wait_exit() {
   echo "running"
 }
 
-# dismiss_sound_messages: without a sound device the game shows two messages
-# about sound before it goes on silently; checks and dismisses them.
+# dismiss_sound_messages: without a sound device the game once showed two
+# message boxes before it went on silently; now it writes one line on
+# standard error and shows none, so there is nothing to dismiss. Kept for
+# the tests that start the game without sound.
 dismiss_sound_messages() {
-  first=$(next_message 15)
-  [ "$first" = "ERROR:  Failure to install sound.  Attempting to run without sound." ] ||
-    fail "unexpected first message: $first"
-  second=$(next_message 5)
-  case "$second" in
-    "REPORT:  "*) ;;
-    *) fail "unexpected second message: $second" ;;
-  esac
+  return 0
 }
 
 # poll_message [seconds]: like next_message, but when no message box shows in

@@ -1,14 +1,60 @@
 #!/bin/bash
-# On a machine with no sound device the game says twice that it goes on
-# without sound and then runs silently: the window opens, nothing fatal
-# follows, and Escape ends the program with status 0. On the way it passes
-# the title (Enter), and, when the level's data files are there, plays a
-# moment of a game from the menu's "New Game" before leaving it.
+# On a machine with no sound device the game goes on silently at once: one
+# line on standard error, no message box, and the title on screen within
+# 3 s, in a window and on the whole screen (where a box could not even be
+# reached). Then nothing fatal follows and Escape ends the program with
+# status 0. On the way it passes the title (Enter), and, when the level's
+# data files are there, plays a moment of a game from the menu's "New Game"
+# before leaving it.
+#
+# An empty ALSA configuration names no device, so the test is the same on a
+# machine that has a sound card.
 . "$(dirname "$0")/lib.sh" "$@"
+. "$(dirname "$0")/screens-lib.sh"
+
+: >"$WORK/no-devices.conf"
+REAL_GAME=$GAME
+expected="ERROR:  Failure to install sound.  Attempting to run without sound.  REPORT:  "
+
+# title_without_sound [options]: starts the game with no sound device and
+# checks the first seconds.
+title_without_sound() {
+  printf '#!/bin/sh\nexec "%s" %s\n' "$REAL_GAME" "$*" >"$WORK/run"
+  chmod +x "$WORK/run"
+  GAME="$WORK/run"
+  start_game ALSA_CONFIG_PATH="$WORK/no-devices.conf"
+  started=$(date +%s%N)
+  shown=no
+  while [ $(( ($(date +%s%N) - started) / 1000000 )) -lt 3000 ]; do
+    screenshot "title${1:-}"
+    if [ "$(count_where "title${1:-}" 640x480+0+0 black)" -lt 200000 ]; then
+      shown=yes
+      break
+    fi
+    sleep 0.2
+  done
+  [ "$shown" = yes ] || fail "$*: the title was not on screen within 3 s"
+  xdotool search --name '^xmessage$' >/dev/null 2>&1 && fail "$*: a message box is open"
+  pgrep -x xmessage >/dev/null && [ -n "$(xmessage_on_display)" ] && fail "$*: xmessage runs"
+  lines=$(wc -l <"$WORK/game.out")
+  first=$(head -n 1 "$WORK/game.out")
+  [ "$lines" -eq 1 ] || fail "$*: $lines lines of output, wanted one"
+  case "$first" in
+    "$expected"*) ;;
+    *) fail "$*: unexpected line: $first" ;;
+  esac
+  echo "$*: title within 3 s, no message box; said: $first"
+}
 
 start_xvfb
-start_game
-dismiss_sound_messages
+title_without_sound --fullscreen
+hold_key Return 0.3
+sleep 1
+hold_key Escape 0.5
+status=$(wait_exit 10)
+[ "$status" = "0" ] || fail "--fullscreen: exit status $status, wanted 0"
+
+title_without_sound
 wait_for_window holly-hollow 15 || fail "the game window did not open"
 
 if level_data_present; then play=yes; else play=no; echo "note: no level data; leaving from the menu"; fi
