@@ -3,7 +3,10 @@
 // up by whole pixels to each size of the desktop's icon theme. Writes
 // OUTPUT/<N>x<N>/apps/holly-hollow.png for every size.
 //
-//   make-icons Data/GFX/elf.pcx packaging/icons/hicolor
+//   make-icons Data/GFX/elf.pcx packaging/icons/hicolor [src/app/WindowIcon.xpm]
+//
+// With a third argument it also writes the 48-pixel icon as an XPM image in
+// C, the form the library takes a window's icon in (allegro_icon).
 //
 // Allegro 4 cannot write PNG, so the files are written here: RGBA rows in
 // stored (uncompressed) deflate blocks, which every PNG reader accepts and
@@ -23,6 +26,7 @@
 namespace {
 
 const int ICON_SIZES[] = {48, 64, 128, 256};
+const int WINDOW_ICON_SIZE = 48;
 
 // The player's first frame: facing down, standing.
 const int FRAME_X = 0;
@@ -95,6 +99,58 @@ std::vector<Pixel> drawIcon(BITMAP* sheet, int size)
     return pixels;
 }
 
+// A character code for colour number i of the XPM: two printable
+// characters, never a quote or a backslash.
+std::string xpmCode(size_t i)
+{
+    static const char ALPHABET[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.+@#$%&*=-;:>,<";
+    const size_t n = sizeof ALPHABET - 1;
+    return std::string(1, ALPHABET[i / n % n]) + ALPHABET[i % n];
+}
+
+// The icon as an XPM image in C: a static array named hollyWindowIcon,
+// colours in the order they first appear, transparent pixels "None".
+bool writeXpm(const std::string& path, const std::vector<Pixel>& pixels, int size)
+{
+    std::vector<uint32_t> colours;
+    std::vector<size_t> index(pixels.size());
+    for (size_t i = 0; i < pixels.size(); i++) {
+        const Pixel& p = pixels[i];
+        uint32_t key = p.a == 0 ? 0xFFFFFFFFu : (uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b);
+        size_t found = 0;
+        while (found < colours.size() && colours[found] != key) {
+            found++;
+        }
+        if (found == colours.size()) {
+            colours.push_back(key);
+        }
+        index[i] = found;
+    }
+    FILE* out = std::fopen(path.c_str(), "w");
+    if (out == nullptr) {
+        return false;
+    }
+    std::fprintf(out, "/* XPM */\n/* The game's window icon, drawn by tools/make-icons from Data/GFX/elf.pcx. */\n");
+    std::fprintf(out, "static const char* hollyWindowIcon[] = {\n");
+    std::fprintf(out, "\"%d %d %zu 2\",\n", size, size, colours.size());
+    for (size_t c = 0; c < colours.size(); c++) {
+        if (colours[c] == 0xFFFFFFFFu) {
+            std::fprintf(out, "\"%s c None\",\n", xpmCode(c).c_str());
+        } else {
+            std::fprintf(out, "\"%s c #%06X\",\n", xpmCode(c).c_str(), static_cast<unsigned>(colours[c]));
+        }
+    }
+    for (int y = 0; y < size; y++) {
+        std::string row;
+        for (int x = 0; x < size; x++) {
+            row += xpmCode(index[static_cast<size_t>(y) * size + x]);
+        }
+        std::fprintf(out, "\"%s\"%s\n", row.c_str(), y + 1 < size ? "," : "");
+    }
+    std::fprintf(out, "};\n");
+    return std::fclose(out) == 0;
+}
+
 void makeFolders(const std::string& path)
 {
     for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
@@ -107,8 +163,8 @@ void makeFolders(const std::string& path)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s ELF_PCX OUTPUT_FOLDER\n", argv[0]);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: %s ELF_PCX OUTPUT_FOLDER [WINDOW_ICON_XPM]\n", argv[0]);
         return 2;
     }
     if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
@@ -129,6 +185,10 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "could not write %s\n", path.c_str());
             return 1;
         }
+    }
+    if (argc == 4 && !writeXpm(argv[3], drawIcon(sheet, WINDOW_ICON_SIZE), WINDOW_ICON_SIZE)) {
+        std::fprintf(stderr, "could not write %s\n", argv[3]);
+        return 1;
     }
     destroy_bitmap(sheet);
     return 0;

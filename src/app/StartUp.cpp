@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/Globals.h"
+#include "app/WindowIcon.h"
 #include "support/DataPath.h"
 #include "support/Display.h"
 #include "support/Timing.h"
@@ -89,9 +90,11 @@ void installSound()
 
 void startUp()
 {
+    nameWindowBeforeStart();
     if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) {
         failWithReport("ERROR:  Failed to initialize allegro library.  Terminating program.\n");
     }
+    titleWindow();
     screenWidth = 640;
     screenHeight = 480;
     set_color_depth(24);

@@ -26,7 +26,7 @@ wait_for_window holly-hollow 15 || fail "the game window did not open"
 sleep 1
 # A plain window a desktop can manage (not one that bypasses the window
 # manager), as large as the doubled picture.
-window=$(xdotool search --name '^holly-hollow$' | head -n 1)
+window=$(xdotool search --classname '^holly-hollow$' | head -n 1)
 info=$(xwininfo -id "$window")
 echo "$info" | grep -q "Override Redirect State: no" || fail "the game window bypasses the window manager"
 echo "$info" | grep -q "Width: 1280" && echo "$info" | grep -q "Height: 960" ||
