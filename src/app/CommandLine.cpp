@@ -80,6 +80,7 @@ bool parseCommandLine(int argc, const char* const* argv, Options& options, std::
                 error = std::string("--scale wants a whole number from 1 to 8, not '") + cValue + "'";
                 return false;
             }
+            options.scaleGiven = true;
             i++;
         } else if (strcmp(cArg, "--trace-every") == 0) {
             if (!readNumber(cValue, 1, 1000000, options.traceEvery)) {

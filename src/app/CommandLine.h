@@ -9,6 +9,7 @@ struct Options {
     bool version = false;
     bool fullscreen = false;   // ask for the whole screen instead of a window
     int scale = 1;             // draw the 640 x 480 picture this many times larger
+    bool scaleGiven = false;   // --scale was asked for (the whole screen otherwise takes the largest)
     std::string levelPath;     // another level file to play; empty: the village
     std::string recordPath;    // write the play's input changes here
     std::string replayPath;    // feed a recorded play back instead of real input

@@ -43,7 +43,7 @@ int main(int argc, char** argv)
         fprintf(stderr, "holly-hollow: %s", notFound.c_str());
         return NO_DATA_EXIT_STATUS;
     }
-    setDisplayOptions(options.fullscreen, options.scale);
+    setDisplayOptions(options.fullscreen, options.scaleGiven ? options.scale : 0);
 
     // The input files are opened before any window, so a wrong name ends
     // the program at once.

@@ -1,13 +1,18 @@
 #include "support/Display.h"
 
 #include <allegro.h>
+#include <cstdio>
 
 #include "support/InputSeam.h"
 
 namespace {
 
 bool wholeScreen = false;
+int requested = 0;
 int scale = 1;
+int offsetX = 0;
+int offsetY = 0;
+bool loweringTold = false;
 bool pointerOverPictures = false;
 
 // A copy of the presented picture with the pointer drawn on it, so the
@@ -35,7 +40,8 @@ BITMAP* withPointer(BITMAP* picture)
         }
     }
     blit(picture, pointerCanvas, 0, 0, 0, 0, picture->w, picture->h);
-    draw_sprite(pointerCanvas, mouse_sprite, mouse_x / scale - mouse_x_focus, mouse_y / scale - mouse_y_focus);
+    draw_sprite(pointerCanvas, mouse_sprite, screenToPicture(mouse_x, offsetX, scale) - mouse_x_focus,
+                screenToPicture(mouse_y, offsetY, scale) - mouse_y_focus);
     return pointerCanvas;
 }
 
@@ -44,7 +50,11 @@ BITMAP* withPointer(BITMAP* picture)
 void setDisplayOptions(bool fullscreen, int newScale)
 {
     wholeScreen = fullscreen;
-    scale = newScale < 1 ? 1 : newScale;
+    requested = newScale < 0 ? 0 : newScale;
+    scale = requested < 1 ? 1 : requested;
+    offsetX = 0;
+    offsetY = 0;
+    loweringTold = false;
 }
 
 int displayScale()
@@ -52,10 +62,71 @@ int displayScale()
     return scale;
 }
 
+DisplayLayout chooseDisplayLayout(bool fullscreen, int requestedScale, int pictureWidth, int pictureHeight,
+                                  int screenWidth, int screenHeight)
+{
+    DisplayLayout layout;
+    bool screenKnown = screenWidth > 0 && screenHeight > 0 && pictureWidth > 0 && pictureHeight > 0;
+    int fits = 0;
+    if (screenKnown) {
+        int acrossFits = screenWidth / pictureWidth;
+        int downFits = screenHeight / pictureHeight;
+        fits = acrossFits < downFits ? acrossFits : downFits;
+        fits = fits < 1 ? 1 : fits;
+    }
+    if (fullscreen && requestedScale < 1) {
+        layout.scale = screenKnown ? fits : 1;
+    } else {
+        layout.scale = requestedScale < 1 ? 1 : requestedScale;
+    }
+    if (screenKnown && layout.scale > fits) {
+        layout.scale = fits;
+        layout.lowered = true;
+    }
+    layout.modeWidth = pictureWidth * layout.scale;
+    layout.modeHeight = pictureHeight * layout.scale;
+    if (fullscreen && screenKnown && screenWidth >= layout.modeWidth && screenHeight >= layout.modeHeight) {
+        layout.offsetX = (screenWidth - layout.modeWidth) / 2;
+        layout.offsetY = (screenHeight - layout.modeHeight) / 2;
+        layout.modeWidth = screenWidth;
+        layout.modeHeight = screenHeight;
+    }
+    return layout;
+}
+
+int screenToPicture(int screenCoordinate, int offset, int scale)
+{
+    int shifted = screenCoordinate - offset;
+    int s = scale < 1 ? 1 : scale;
+    return shifted >= 0 ? shifted / s : -((-shifted + s - 1) / s);
+}
+
 int setDisplayMode(int width, int height)
 {
+    int screenW = 0;
+    int screenH = 0;
+    if (get_desktop_resolution(&screenW, &screenH) != 0) {
+        screenW = screenH = 0;
+    }
+    DisplayLayout layout = chooseDisplayLayout(wholeScreen, requested, width, height, screenW, screenH);
+    if (layout.lowered && !loweringTold) {
+        fprintf(stderr, "holly-hollow: --scale %d does not fit the %d x %d screen; showing the picture %d times larger\n",
+                requested, screenW, screenH, layout.scale);
+        loweringTold = true;
+    }
     int card = wholeScreen ? GFX_AUTODETECT_FULLSCREEN : GFX_AUTODETECT_WINDOWED;
-    return set_gfx_mode(card, width * scale, height * scale, 0, 0);
+    int result = set_gfx_mode(card, layout.modeWidth, layout.modeHeight, 0, 0);
+    if (result < 0 && (layout.offsetX != 0 || layout.offsetY != 0)) {
+        // No mode of the screen's own size: the scaled picture's size then.
+        layout.offsetX = layout.offsetY = 0;
+        layout.modeWidth = width * layout.scale;
+        layout.modeHeight = height * layout.scale;
+        result = set_gfx_mode(card, layout.modeWidth, layout.modeHeight, 0, 0);
+    }
+    scale = layout.scale;
+    offsetX = layout.offsetX;
+    offsetY = layout.offsetY;
+    return result;
 }
 
 void showPointerOn(BITMAP* picture)
@@ -75,20 +146,21 @@ void presentPicture(BITMAP* picture)
 {
     BITMAP* shown = pointerOverPictures ? withPointer(picture) : picture;
     if (scale == 1) {
-        draw_sprite(screen, shown, 0, 0);
+        draw_sprite(screen, shown, offsetX, offsetY);
         return;
     }
     // Masked like draw_sprite, each picture pixel a scale x scale square.
-    stretch_sprite(screen, shown, 0, 0, shown->w * scale, shown->h * scale);
+    stretch_sprite(screen, shown, offsetX, offsetY, shown->w * scale, shown->h * scale);
 }
 
 void presentOpaquePicture(BITMAP* picture)
 {
     if (scale == 1) {
-        blit(picture, screen, 0, 0, 0, 0, picture->w, picture->h);
+        blit(picture, screen, 0, 0, offsetX, offsetY, picture->w, picture->h);
         return;
     }
-    stretch_blit(picture, screen, 0, 0, picture->w, picture->h, 0, 0, picture->w * scale, picture->h * scale);
+    stretch_blit(picture, screen, 0, 0, picture->w, picture->h, offsetX, offsetY, picture->w * scale,
+                 picture->h * scale);
 }
 
 int pointerX()
@@ -96,7 +168,7 @@ int pointerX()
     if (inputMode() == InputMode::REPLAYING) {
         return replayPointerX();
     }
-    return mouse_x / scale;
+    return screenToPicture(mouse_x, offsetX, scale);
 }
 
 int pointerY()
@@ -104,7 +176,7 @@ int pointerY()
     if (inputMode() == InputMode::REPLAYING) {
         return replayPointerY();
     }
-    return mouse_y / scale;
+    return screenToPicture(mouse_y, offsetY, scale);
 }
 
 int pointerButtons()

@@ -5,15 +5,43 @@
 //
 // The picture can be shown N times larger (--scale N): the graphics mode is
 // then N times the picture's size, every presented picture is stretched to
-// fill it, and the pointer's position is divided by N on the way back.
+// fill it, and the pointer's position is divided by N on the way back. On
+// the whole screen the mode is the screen's own size and the picture is
+// shown at the largest whole scale that fits, centred on black.
 #pragma once
 
 struct BITMAP;
 
 // How pictures are shown: in a window the desktop manages (or on the whole
-// screen), scale times larger. Set once before the first mode is set.
+// screen), scale times larger; scale 0 when none was asked for (1 in a
+// window, as large as fits on the whole screen). Set once before the first
+// mode is set.
 void setDisplayOptions(bool fullscreen, int scale);
 int displayScale();
+
+// Where a picture goes on the screen: its scale, the top-left corner of the
+// scaled picture, and the size of the graphics mode to ask for.
+struct DisplayLayout {
+    int scale = 1;
+    int offsetX = 0;
+    int offsetY = 0;
+    int modeWidth = 0;
+    int modeHeight = 0;
+    bool lowered = false;  // the scale asked for did not fit the screen
+};
+
+// The layout for a picture of pictureWidth x pictureHeight on a screen of
+// screenWidth x screenHeight (0 when unknown: then anything fits). A window
+// is the scaled picture; a scale larger than the screen is lowered to the
+// largest whole scale that fits (never below 1). The whole screen takes
+// the screen's size and the largest scale that fits, or the one asked for
+// when smaller, and centres the picture.
+DisplayLayout chooseDisplayLayout(bool fullscreen, int requestedScale, int pictureWidth, int pictureHeight,
+                                  int screenWidth, int screenHeight);
+
+// A screen coordinate in the picture's coordinates: (screen - offset) /
+// scale, rounded down, so points left of or above the picture stay outside.
+int screenToPicture(int screenCoordinate, int offset, int scale);
 
 // Sets the graphics mode for a picture of width x height at the current
 // colour depth: a window (or the whole screen) of scale times that size.

@@ -22,6 +22,7 @@ TEST(CommandLine, NoOptionsKeepsThePlainGame)
     ASSERT_TRUE(parse({}, options, error));
     EXPECT_FALSE(options.help || options.version || options.fullscreen || options.headless);
     EXPECT_EQ(options.scale, 1);
+    EXPECT_FALSE(options.scaleGiven);
     EXPECT_TRUE(options.levelPath.empty() && options.recordPath.empty() && options.replayPath.empty());
 }
 
@@ -35,6 +36,7 @@ TEST(CommandLine, EveryOptionSetsItsField)
         << error;
     EXPECT_TRUE(options.fullscreen && options.headless && options.unpaced && options.help && options.version);
     EXPECT_EQ(options.scale, 3);
+    EXPECT_TRUE(options.scaleGiven);
     EXPECT_EQ(options.levelPath, "my level.txt");
     EXPECT_EQ(options.replayPath, "a.replay");
     EXPECT_EQ(options.traceEvery, 60);

@@ -123,4 +123,53 @@ TEST_F(DisplayTest, PointerIsDrawnWhereItPointsAndScaledWithThePicture)
     destroy_bitmap(arrow);
 }
 
+TEST(DisplayLayout, ScaleAndPlaceOnTheScreen)
+{
+    struct Case {
+        const char* what;
+        bool fullscreen;
+        int requested, screenW, screenH;
+        int scale, offsetX, offsetY, modeW, modeH;
+        bool lowered;
+    };
+    const Case cases[] = {
+        {"plain window", false, 0, 1920, 1080, 1, 0, 0, 640, 480, false},
+        {"window as asked", false, 2, 1920, 1080, 2, 0, 0, 1280, 960, false},
+        {"window too large: lowered", false, 8, 1920, 1080, 2, 0, 0, 1280, 960, true},
+        {"screen smaller than the picture", false, 3, 600, 400, 1, 0, 0, 640, 480, true},
+        {"screen unknown: as asked", false, 8, 0, 0, 8, 0, 0, 5120, 3840, false},
+        {"whole screen fills it, centred", true, 0, 1920, 1080, 2, 320, 60, 1920, 1080, false},
+        {"whole screen of the picture's size", true, 0, 640, 480, 1, 0, 0, 640, 480, false},
+        {"whole screen, wide and tall", true, 0, 2560, 1600, 3, 320, 80, 2560, 1600, false},
+        {"whole screen, smaller scale asked", true, 1, 1920, 1080, 1, 640, 300, 1920, 1080, false},
+        {"whole screen, too large asked", true, 5, 1920, 1080, 2, 320, 60, 1920, 1080, true},
+        {"whole screen unknown", true, 0, 0, 0, 1, 0, 0, 640, 480, false},
+    };
+    for (const Case& c : cases) {
+        DisplayLayout l = chooseDisplayLayout(c.fullscreen, c.requested, 640, 480, c.screenW, c.screenH);
+        EXPECT_EQ(l.scale, c.scale) << c.what;
+        EXPECT_EQ(l.offsetX, c.offsetX) << c.what;
+        EXPECT_EQ(l.offsetY, c.offsetY) << c.what;
+        EXPECT_EQ(l.modeWidth, c.modeW) << c.what;
+        EXPECT_EQ(l.modeHeight, c.modeH) << c.what;
+        EXPECT_EQ(l.lowered, c.lowered) << c.what;
+    }
+}
+
+TEST(DisplayLayout, ScreenPointsMapBackIntoThePicture)
+{
+    struct Case {
+        int screen, offset, scale, picture;
+    };
+    const Case cases[] = {
+        {331, 0, 1, 331},  {661, 0, 2, 330},   {320, 320, 2, 0},  {321, 320, 2, 0},
+        {1599, 320, 2, 639}, {1600, 320, 2, 640}, {319, 320, 2, -1}, {0, 320, 2, -160},
+        {317, 320, 3, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(screenToPicture(c.screen, c.offset, c.scale), c.picture)
+            << c.screen << " at offset " << c.offset << ", scale " << c.scale;
+    }
+}
+
 } // namespace
