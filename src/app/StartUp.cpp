@@ -86,12 +86,28 @@ void installSound()
     setSoundDevicePresent(false);
 }
 
+// The library says nothing when it cannot reach an X display; the report
+// line then says what is missing.
+void explainMissingDisplay()
+{
+    if (allegro_error[0] != '\0') {
+        return;
+    }
+    const char* cDisplay = getenv("DISPLAY");
+    if (cDisplay == nullptr || cDisplay[0] == '\0') {
+        snprintf(allegro_error, ALLEGRO_ERROR_SIZE, "No X display: DISPLAY is not set");
+    } else {
+        snprintf(allegro_error, ALLEGRO_ERROR_SIZE, "Cannot open the X display %s", cDisplay);
+    }
+}
+
 } // namespace
 
 void startUp()
 {
     nameWindowBeforeStart();
     if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) {
+        explainMissingDisplay();
         failWithReport("ERROR:  Failed to initialize allegro library.  Terminating program.\n");
     }
     titleWindow();

@@ -1,6 +1,9 @@
 // Holly Hollow: a small top-down Christmas game.
 #include <allegro.h>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
 
 #include "app/CommandLine.h"
 #include "app/StartUp.h"
@@ -16,6 +19,25 @@ namespace {
 const int USAGE_EXIT_STATUS = 2;
 const int NO_DATA_EXIT_STATUS = 1;
 const int UNPACED_PASSES_PER_MS = 3;
+
+// A level named on the command line must be a file that can be read; said
+// before any window opens rather than after the title and the menu.
+bool levelReadable(const std::string& path, std::string& error)
+{
+    struct stat status;
+    FILE* file = fopen(path.c_str(), "r");
+    if (file == nullptr) {
+        error = std::string("cannot read the level file '") + path + "': " + strerror(errno);
+        return false;
+    }
+    bool plain = fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode);
+    fclose(file);
+    if (!plain) {
+        error = std::string("cannot read the level file '") + path + "': not a plain file";
+        return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -47,6 +69,10 @@ int main(int argc, char** argv)
 
     // The input files are opened before any window, so a wrong name ends
     // the program at once.
+    if (!options.levelPath.empty() && !levelReadable(options.levelPath, error)) {
+        fprintf(stderr, "holly-hollow: %s\n", error.c_str());
+        return 1;
+    }
     if (!options.replayPath.empty() && !startReplay(options.replayPath.c_str(), error)) {
         fprintf(stderr, "holly-hollow: %s\n", error.c_str());
         return 1;
