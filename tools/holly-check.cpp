@@ -14,6 +14,7 @@
 #include "game/Game.h"
 #include "game/LevelCheck.h"
 #include "support/LinkedList.h"
+#include "support/DataPath.h"
 
 namespace {
 
@@ -79,6 +80,12 @@ int main(int argc, char** argv)
         return 2;
     }
     set_color_depth(24);
+    // The map and pictures a level names are found the way the game finds
+    // them: in ./Data, or else in the data installed beside this program.
+    // With neither, the paths stay as they are and each missing file is
+    // reported where the level names it.
+    std::string notFound;
+    chooseDataFolder(executablePath(argv[0]), notFound);
     int iErrors = 0;
     for (int i = 1; i < argc; i++) {
         LevelReport report;

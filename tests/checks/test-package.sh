@@ -49,6 +49,14 @@ grep -E '/(make-|bench-|unit-tests)' "$WORK/files" && fail "the package holds bu
 dpkg-deb -x "$deb" "$WORK/root"
 root=$WORK/root/usr/share
 
+# The installed checker finds the installed map and pictures from any folder.
+mkdir "$WORK/elsewhere"
+for level in level1 level2; do
+  out=$(cd "$WORK/elsewhere" && "$WORK/root/usr/games/holly-check" "$root/holly-hollow/Data/Levels/$level.txt" 2>&1) ||
+    fail "the installed holly-check fails on its own $level: $out"
+  [ -z "$out" ] || fail "the installed holly-check reports on its own $level: $out"
+done
+
 # Each icon is a PNG of the size its folder names.
 for icon in "$root"/icons/hicolor/*/apps/holly-hollow.png; do
   size=$(basename "$(dirname "$(dirname "$icon")")")
