@@ -1,0 +1,29 @@
+#!/bin/bash
+# The CMake route with only what the game needs: with GoogleTest hidden the
+# game and its tools configure and build, the unit tests are left out with
+# a note; a build with HOLLY_BUILD_TESTS=OFF (the package's, and the
+# README's install route) registers no tests and builds no test program.
+set -u
+SOURCE_DIR=$(cd "$2" && pwd)
+WORK=$(mktemp -d /tmp/holly-nogtest.XXXXXX)
+trap 'rm -rf "$WORK"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-$(command -v ccache || true)}
+
+cmake -S "$SOURCE_DIR" -B "$WORK/no-gtest" -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON >"$WORK/configure.out" 2>&1 ||
+  { cat "$WORK/configure.out"; fail "configure without GoogleTest failed"; }
+grep -q "GoogleTest not found: the unit tests are left out" "$WORK/configure.out" ||
+  fail "no note that the unit tests are left out"
+cmake --build "$WORK/no-gtest" -j 2 --target holly-hollow holly-check >"$WORK/build.out" 2>&1 ||
+  { tail -n 20 "$WORK/build.out"; fail "the game does not build without GoogleTest"; }
+[ -x "$WORK/no-gtest/holly-hollow" ] && [ -x "$WORK/no-gtest/holly-check" ] || fail "no game or checker built"
+cmake --build "$WORK/no-gtest" --target help | grep -q "unit-tests" && fail "a unit-tests target without GoogleTest"
+
+cmake -S "$SOURCE_DIR" -B "$WORK/install" -DCMAKE_BUILD_TYPE=Release -DHOLLY_BUILD_TESTS=OFF \
+  >"$WORK/configure-install.out" 2>&1 || fail "configure with HOLLY_BUILD_TESTS=OFF failed"
+cmake --build "$WORK/install" --target help | grep -q "unit-tests" && fail "HOLLY_BUILD_TESTS=OFF still makes unit-tests"
+tests=$(cd "$WORK/install" && ctest -N 2>/dev/null | sed -n 's/^Total Tests: //p')
+[ "${tests:-0}" = 0 ] || fail "HOLLY_BUILD_TESTS=OFF registers $tests tests"
+grep -q -- "-DHOLLY_BUILD_TESTS=OFF" "$SOURCE_DIR/scripts/make-package.sh" || fail "the package build builds the tests"
+echo "PASS"
