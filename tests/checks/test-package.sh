@@ -67,6 +67,14 @@ done
 lexgrog "$root/man/man6/holly-hollow.6.gz" | grep -q "holly-hollow - " || fail "the manual page has no NAME line"
 zcat "$root/man/man6/holly-hollow.6.gz" | grep -q '^\.TH HOLLY-HOLLOW 6 ' || fail "the manual page is not in section 6"
 
+# The licence: MIT for the code, CC BY 4.0 for the art, songs and levels.
+copyright=$WORK/root/usr/share/doc/holly-hollow/copyright
+grep -qx "License: Expat" "$copyright" && grep -qx "License: CC-BY-4.0" "$copyright" ||
+  fail "the copyright file does not carry both licences"
+grep -q "Attribution 4.0 International Public License" "$copyright" || fail "the CC BY 4.0 text is missing"
+grep -q "<project_license>MIT AND CC-BY-4.0</project_license>" "$root/metainfo/org.hollyhollow.HollyHollow.metainfo.xml" ||
+  fail "the metainfo does not name the licences"
+
 echo "--- desktop-file-validate"
 desktop-file-validate "$root/applications/org.hollyhollow.HollyHollow.desktop" || fail "desktop-file-validate"
 echo "--- appstreamcli validate --no-net"
