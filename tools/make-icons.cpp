@@ -8,9 +8,8 @@
 // With a third argument it also writes the 48-pixel icon as an XPM image in
 // C, the form the library takes a window's icon in (allegro_icon).
 //
-// Allegro 4 cannot write PNG, so the files are written here: RGBA rows in
-// stored (uncompressed) deflate blocks, which every PNG reader accepts and
-// which come out byte for byte the same on every run.
+// Allegro 4 cannot write PNG: the files are written through libpng,
+// compressed, and come out byte for byte the same on every run.
 #include <allegro.h>
 
 #include <cerrno>
@@ -38,12 +37,11 @@ struct Pixel {
     uint8_t r, g, b, a;
 };
 
-// The icon's rows as a PNG holds them: each behind filter byte 0, RGBA.
+// The icon's pixels row by row as red, green, blue, alpha.
 std::vector<uint8_t> rgbaRows(const std::vector<Pixel>& pixels, int size)
 {
     std::vector<uint8_t> raw;
     for (int y = 0; y < size; y++) {
-        raw.push_back(0);
         for (int x = 0; x < size; x++) {
             const Pixel& p = pixels[y * size + x];
             raw.insert(raw.end(), {p.r, p.g, p.b, p.a});
@@ -181,7 +179,7 @@ int main(int argc, char** argv)
         std::string folder = std::string(argv[2]) + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
         makeFolders(folder);
         std::string path = folder + "/holly-hollow.png";
-        if (!png::writePng(path, size, size, 6, rgbaRows(drawIcon(sheet, size), size))) {
+        if (!png::writePng(path, size, size, 4, rgbaRows(drawIcon(sheet, size), size))) {
             std::fprintf(stderr, "could not write %s\n", path.c_str());
             return 1;
         }

@@ -17,4 +17,11 @@ diff -r "$scratch/hicolor" "$source/packaging/icons/hicolor" || {
   echo "packaging/icons differ from what make-icons draws"
   exit 1
 }
+# The icons are compressed: a few kilobytes, not the picture's raw bytes
+# (the 256-pixel icon once took 262 KB stored).
+for icon in "$source"/packaging/icons/hicolor/*/apps/holly-hollow.png; do
+  side=$(basename "$(dirname "$(dirname "$icon")")"); side=${side%%x*}
+  bytes=$(stat -c %s "$icon")
+  [ "$bytes" -lt $((side * side * 4 / 8)) ] || { echo "$icon takes $bytes bytes: not compressed"; exit 1; }
+done
 echo "PASS"

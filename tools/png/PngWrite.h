@@ -1,10 +1,13 @@
-// Writes a 24-bit bitmap as a PNG file, for programs that read PNG but not
-// PCX (the Tiled editor takes the tile sheet this way). The image data is
-// stored without compression: a zlib stream of stored deflate blocks.
+// Writes PNG files through Debian's libpng, for programs that read PNG but
+// not PCX (the Tiled editor takes the tile sheet this way) and for the
+// launcher icons. The files hold no time stamp or other varying chunk, so
+// the same picture gives the same bytes on every run.
 #pragma once
 
 #include <allegro.h>
+#include <png.h>
 
+#include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -12,109 +15,67 @@
 
 namespace png {
 
-inline uint32_t crc32(const std::vector<uint8_t>& bytes, size_t start)
+// Writes pixels row by row, top to bottom, 8 bits a channel: 3 channels are
+// red, green, blue; 4 add alpha. False when the file cannot be written.
+inline bool writePng(const std::string& path, int width, int height, int channels, const std::vector<uint8_t>& pixels)
 {
-    uint32_t crc = 0xFFFFFFFFu;
-    for (size_t i = start; i < bytes.size(); i++) {
-        crc ^= bytes[i];
-        for (int bit = 0; bit < 8; bit++) {
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-        }
+    if (width <= 0 || height <= 0 || (channels != 3 && channels != 4) ||
+        pixels.size() != static_cast<size_t>(width) * height * channels) {
+        return false;
     }
-    return crc ^ 0xFFFFFFFFu;
-}
-
-inline uint32_t adler32(const std::vector<uint8_t>& bytes)
-{
-    uint32_t a = 1;
-    uint32_t b = 0;
-    for (uint8_t byte : bytes) {
-        a = (a + byte) % 65521u;
-        b = (b + a) % 65521u;
-    }
-    return (b << 16) | a;
-}
-
-inline void putBigEndian(std::vector<uint8_t>& out, uint32_t value)
-{
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        out.push_back(static_cast<uint8_t>(value >> shift));
-    }
-}
-
-// A chunk: length, type, data, and the CRC of type and data.
-inline void putChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data)
-{
-    putBigEndian(out, static_cast<uint32_t>(data.size()));
-    std::vector<uint8_t> typed(type, type + 4);
-    typed.insert(typed.end(), data.begin(), data.end());
-    out.insert(out.end(), typed.begin(), typed.end());
-    putBigEndian(out, crc32(typed, 0));
-}
-
-// The rows of the picture, each behind filter byte 0, as red, green, blue.
-inline std::vector<uint8_t> rawRows(BITMAP* picture)
-{
-    std::vector<uint8_t> raw;
-    for (int y = 0; y < picture->h; y++) {
-        raw.push_back(0);
-        for (int x = 0; x < picture->w; x++) {
-            int colour = getpixel(picture, x, y);
-            raw.push_back(static_cast<uint8_t>(getr24(colour)));
-            raw.push_back(static_cast<uint8_t>(getg24(colour)));
-            raw.push_back(static_cast<uint8_t>(getb24(colour)));
-        }
-    }
-    return raw;
-}
-
-// A zlib stream holding the bytes in stored blocks of at most 65535 bytes.
-inline std::vector<uint8_t> storedZlib(const std::vector<uint8_t>& raw)
-{
-    std::vector<uint8_t> z = {0x78, 0x01};
-    size_t at = 0;
-    do {
-        size_t length = raw.size() - at < 65535 ? raw.size() - at : 65535;
-        bool last = at + length == raw.size();
-        z.push_back(last ? 1 : 0);
-        z.push_back(static_cast<uint8_t>(length & 0xFF));
-        z.push_back(static_cast<uint8_t>(length >> 8));
-        z.push_back(static_cast<uint8_t>(~length & 0xFF));
-        z.push_back(static_cast<uint8_t>((~length >> 8) & 0xFF));
-        z.insert(z.end(), raw.begin() + at, raw.begin() + at + length);
-        at += length;
-    } while (at < raw.size());
-    putBigEndian(z, adler32(raw));
-    return z;
-}
-
-// Writes rows already laid out for a PNG (each behind its filter byte 0) as
-// a PNG file of 8 bits a channel: colour type 2 is RGB, 6 is RGBA. False
-// when the file cannot be written.
-inline bool writePng(const std::string& path, int width, int height, uint8_t colourType,
-                     const std::vector<uint8_t>& raw)
-{
-    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    std::vector<uint8_t> header;
-    putBigEndian(header, static_cast<uint32_t>(width));
-    putBigEndian(header, static_cast<uint32_t>(height));
-    header.insert(header.end(), {8, colourType, 0, 0, 0});  // deflate, no filter, no interlace
-    putChunk(out, "IHDR", header);
-    putChunk(out, "IDAT", storedZlib(raw));
-    putChunk(out, "IEND", {});
     FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) {
         return false;
     }
-    bool written = std::fwrite(out.data(), 1, out.size(), file) == out.size();
-    return std::fclose(file) == 0 && written;
+    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = writer != nullptr ? png_create_info_struct(writer) : nullptr;
+    if (info == nullptr) {
+        png_destroy_write_struct(&writer, nullptr);
+        std::fclose(file);
+        return false;
+    }
+    std::vector<png_bytep> rows(static_cast<size_t>(height));
+    for (int y = 0; y < height; y++) {
+        rows[y] = const_cast<png_bytep>(pixels.data()) + static_cast<size_t>(y) * width * channels;
+    }
+    // libpng reports a failure by jumping back here.
+    if (setjmp(png_jmpbuf(writer))) {
+        png_destroy_write_struct(&writer, &info);
+        std::fclose(file);
+        return false;
+    }
+    png_init_io(writer, file);
+    png_set_compression_level(writer, 9);
+    png_set_IHDR(writer, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 channels == 4 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_rows(writer, info, rows.data());
+    png_write_png(writer, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&writer, &info);
+    return std::fclose(file) == 0;
+}
+
+// The 24-bit picture's pixels as red, green, blue.
+inline std::vector<uint8_t> rgbPixels(BITMAP* picture)
+{
+    std::vector<uint8_t> pixels;
+    pixels.reserve(static_cast<size_t>(picture->w) * picture->h * 3);
+    for (int y = 0; y < picture->h; y++) {
+        for (int x = 0; x < picture->w; x++) {
+            int colour = getpixel(picture, x, y);
+            pixels.push_back(static_cast<uint8_t>(getr24(colour)));
+            pixels.push_back(static_cast<uint8_t>(getg24(colour)));
+            pixels.push_back(static_cast<uint8_t>(getb24(colour)));
+        }
+    }
+    return pixels;
 }
 
 // Writes the 24-bit picture as an 8-bit-per-channel RGB PNG; false when the
 // file cannot be written.
 inline bool savePng(const std::string& path, BITMAP* picture)
 {
-    return writePng(path, picture->w, picture->h, 2, rawRows(picture));
+    return writePng(path, picture->w, picture->h, 3, rgbPixels(picture));
 }
 
 }  // namespace png
