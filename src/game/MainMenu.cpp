@@ -40,7 +40,7 @@ const MenuLabel LABELS[] = {
 void drawLabel(BITMAP* menu, const MenuLabel& label, int colour)
 {
     // The label is its own format: none holds a conversion.
-    textprintf(menu, font, LABEL_X, label.y, depthColour(colour, menu), label.text);
+    textprintf(menu, font, LABEL_X, label.y, depthColour(colour, menu), "%s", label.text);
 }
 
 bool inBand(const MenuLabel& label, int y)

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The CMake route with only what the game needs: with GoogleTest hidden the
 # game and its tools configure and build, the unit tests are left out with
-# a note; a build with HOLLY_BUILD_TESTS=OFF (the package's, and the
+# a note. That build uses Debian's build flags, as the package's does, and
+# the game comes out hardened (stack protector, fortified calls). A build with HOLLY_BUILD_TESTS=OFF (the package's, and the
 # README's install route) registers no tests and builds no test program.
 set -u
 SOURCE_DIR=$(cd "$2" && pwd)
@@ -11,7 +12,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-$(command -v ccache || true)}
 
 cmake -S "$SOURCE_DIR" -B "$WORK/no-gtest" -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON >"$WORK/configure.out" 2>&1 ||
+  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DHOLLY_DEBIAN_BUILD_FLAGS=ON >"$WORK/configure.out" 2>&1 ||
   { cat "$WORK/configure.out"; fail "configure without GoogleTest failed"; }
 grep -q "GoogleTest not found: the unit tests are left out" "$WORK/configure.out" ||
   fail "no note that the unit tests are left out"
@@ -19,6 +20,11 @@ cmake --build "$WORK/no-gtest" -j 2 --target holly-hollow holly-check >"$WORK/bu
   { tail -n 20 "$WORK/build.out"; fail "the game does not build without GoogleTest"; }
 [ -x "$WORK/no-gtest/holly-hollow" ] && [ -x "$WORK/no-gtest/holly-check" ] || fail "no game or checker built"
 cmake --build "$WORK/no-gtest" --target help | grep -q "unit-tests" && fail "a unit-tests target without GoogleTest"
+symbols=$(nm -D "$WORK/no-gtest/holly-hollow")
+echo "$symbols" | grep -q "__stack_chk_fail" || fail "the game is built without the stack protector"
+echo "$symbols" | grep -qE "__[a-z]+_chk" || fail "the game is built without fortified calls"
+grep -q -- "-DHOLLY_DEBIAN_BUILD_FLAGS=ON" "$SOURCE_DIR/scripts/make-package.sh" ||
+  fail "the package build does not use Debian's build flags"
 
 cmake -S "$SOURCE_DIR" -B "$WORK/install" -DCMAKE_BUILD_TYPE=Release -DHOLLY_BUILD_TESTS=OFF \
   >"$WORK/configure-install.out" 2>&1 || fail "configure with HOLLY_BUILD_TESTS=OFF failed"
