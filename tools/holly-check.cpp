@@ -21,8 +21,9 @@ namespace {
 const char* const USAGE =
     "usage: holly-check LEVEL...\n"
     "Checks Holly Hollow level files and the maps they name, as the game reads\n"
-    "them, from the folder the game is started in. Prints file:line:column:\n"
-    "error|warning: text for each fault; exit status 0 clean, 1 errors found.\n";
+    "them: from ./Data, or else from the data installed beside holly-check.\n"
+    "Prints file:line:column: error|warning: text for each fault; exit status\n"
+    "0 clean, 1 errors found.\n";
 
 int listLength(const ListNode* node)
 {

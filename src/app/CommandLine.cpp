@@ -35,8 +35,8 @@ const char* usageText()
     return "Usage: holly-hollow [OPTION]...\n"
            "A small top-down Christmas game.\n"
            "\n"
-           "  --help            show this text and leave\n"
-           "  --version         show the version and leave\n"
+           "  -h, --help        show this text and leave\n"
+           "  -v, --version     show the version and leave\n"
            "  --fullscreen      take the whole screen instead of a window\n"
            "  --scale N         draw the 640x480 picture N times larger (1 to 8)\n"
            "  --level FILE      play another level file\n"
@@ -65,9 +65,9 @@ bool parseCommandLine(int argc, const char* const* argv, Options& options, std::
             error = std::string("option ") + cArg + " needs a value";
             return false;
         }
-        if (strcmp(cArg, "--help") == 0) {
+        if (strcmp(cArg, "--help") == 0 || strcmp(cArg, "-h") == 0) {
             options.help = true;
-        } else if (strcmp(cArg, "--version") == 0) {
+        } else if (strcmp(cArg, "--version") == 0 || strcmp(cArg, "-v") == 0) {
             options.version = true;
         } else if (strcmp(cArg, "--fullscreen") == 0) {
             options.fullscreen = true;

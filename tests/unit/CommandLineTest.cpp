@@ -1,6 +1,9 @@
 // The command line: what each option sets, and what is refused.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -46,11 +49,26 @@ TEST(CommandLine, EveryOptionSetsItsField)
     EXPECT_EQ(recording.recordPath, "out.replay");
 }
 
+TEST(CommandLine, ShortFormsForHelpAndVersion)
+{
+    Options help;
+    Options version;
+    std::string error;
+    ASSERT_TRUE(parse({"-h"}, help, error)) << error;
+    ASSERT_TRUE(parse({"-v"}, version, error)) << error;
+    EXPECT_TRUE(help.help && !help.version);
+    EXPECT_TRUE(version.version && !version.help);
+    EXPECT_NE(std::string(usageText()).find("-h, --help"), std::string::npos);
+    EXPECT_NE(std::string(usageText()).find("-v, --version"), std::string::npos);
+}
+
 TEST(CommandLine, MistakesAreRefusedWithAReason)
 {
     const std::vector<std::vector<const char*>> cases = {
         {"--bogus"},
         {"-x"},
+        {"-hv"},
+        {"-V"},
         {"level.txt"},
         {"--scale"},
         {"--scale", "0"},
@@ -69,4 +87,27 @@ TEST(CommandLine, MistakesAreRefusedWithAReason)
         EXPECT_FALSE(parse(words, options, error)) << words[0];
         EXPECT_FALSE(error.empty()) << words[0];
     }
+}
+
+TEST(CommandLine, ManualPageDescribesEveryOption)
+{
+    std::ifstream page(HOLLY_SOURCE_DIR "/packaging/holly-hollow.6");
+    ASSERT_TRUE(page.good());
+    std::stringstream text;
+    text << page.rdbuf();
+    std::string manual = text.str();
+    std::string usage = usageText();
+    std::regex option("--[a-z-]+|(^| )-[a-z]\\b");
+    int found = 0;
+    for (auto it = std::sregex_iterator(usage.begin(), usage.end(), option); it != std::sregex_iterator(); ++it) {
+        std::string name = it->str();
+        name.erase(0, name.find('-'));
+        // In the page every minus is written \-.
+        std::string written = std::regex_replace(name, std::regex("-"), "\\-");
+        EXPECT_NE(manual.find(written), std::string::npos) << name << " is not in the manual page";
+        found++;
+    }
+    EXPECT_GT(found, 10);
+    EXPECT_NE(manual.find(".SH EXAMPLES"), std::string::npos);
+    EXPECT_NE(manual.find(".SH SEE ALSO"), std::string::npos);
 }
