@@ -29,6 +29,32 @@ if [ "$(id -u)" -eq 0 ]; then
 else
   as_root="sudo"
 fi
+# apt_waiting ARGUMENTS...: runs apt-get; while another package manager (an
+# unattended upgrade, a software centre) holds its lock, waits and tries
+# again, for up to HOLLY_APT_WAIT seconds (600), instead of failing at once.
+apt_waiting() {
+  wait_limit=${HOLLY_APT_WAIT:-600}
+  step=${HOLLY_APT_WAIT_STEP:-10}
+  errors=$(mktemp)
+  started=$(date +%s)
+  while :; do
+    status=0
+    DEBIAN_FRONTEND=noninteractive $as_root apt-get -o DPkg::Lock::Timeout="$step" "$@" 2>"$errors" || status=$?
+    cat "$errors" >&2
+    if [ "$status" -eq 0 ]; then
+      rm -f "$errors"
+      return 0
+    fi
+    if ! grep -qiE "could not get lock|unable to acquire|unable to lock" "$errors" ||
+       [ $(( $(date +%s) - started )) -ge "$wait_limit" ]; then
+      rm -f "$errors"
+      return "$status"
+    fi
+    echo "The package manager is busy; waiting for it..." >&2
+    sleep "$step"
+  done
+}
+
 echo "Installing:$missing"
-$as_root apt-get update -q
-DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y -q $missing
+apt_waiting update -q
+apt_waiting install -y -q $missing
