@@ -1,6 +1,8 @@
 #!/bin/bash
 # The Tiled extension, headless: every shipped level opened in Tiled and
-# saved again as a level is byte-identical (level file and map file); a
+# saved again as a level is byte-identical (level file and map file), also
+# when opened by a path relative to the game's folder and kept as a .tmx in
+# an unrelated folder (the .tmx must still find its tile picture); a
 # level changed through Tiled's own format (a block moved, a tile changed in
 # the .tmx) saves as a level that holly-check passes and the game loads,
 # and a change that puts a character in a wall is caught by holly-check.
@@ -45,6 +47,17 @@ for level in "$SOURCE_DIR"/Data/Levels/level*.txt; do
   levels=$((levels + 1))
 done
 [ $levels -ge 2 ] || fail "expected at least two shipped levels, found $levels"
+
+# Opened by a relative path from the game's folder, kept in an unrelated
+# folder, and saved back from yet another working folder.
+mkdir -p "$WORK/elsewhere/deeper" "$WORK/again/Data/Levels"
+ln -s "$SOURCE_DIR/Data/GFX" "$WORK/again/Data/GFX"
+(cd "$SOURCE_DIR" && tiled_export tmx Data/Levels/level1.txt "$WORK/elsewhere/deeper/level1.tmx") || exit 1
+(cd / && tiled_export holly "$WORK/elsewhere/deeper/level1.tmx" "$WORK/again/Data/Levels/level1.txt") || exit 1
+cmp "$SOURCE_DIR/Data/Levels/level1.txt" "$WORK/again/Data/Levels/level1.txt" ||
+  fail "level1.txt changed on the way through a .tmx kept in another folder"
+cmp "$SOURCE_DIR/Data/Levels/level1map.txt" "$WORK/again/Data/Levels/level1map.txt" ||
+  fail "level1map.txt changed on the way through a .tmx kept in another folder"
 
 # A map file is a .txt too, but no level: Tiled refuses to open it.
 if timeout 120 tiled --export-map tmx "$SOURCE_DIR/Data/Levels/level1map.txt" "$WORK/map.tmx" \

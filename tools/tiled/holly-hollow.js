@@ -62,13 +62,15 @@ function numberOf(token) {
 }
 
 // The tile sheet PNG: Data/GFX/tilemap.png in the level's folder or one of
-// the folders above it.
+// the folders above it, as a full path. A .tmx names its tile picture
+// relative to its own folder, so a path relative to the folder Tiled was
+// started in would be lost in a .tmx saved anywhere else.
 function findTileSheet(levelPath) {
     var folder = folderOf(levelPath);
     for (var up = 0; up < 6; up++) {
         var candidate = folder + "/Data/GFX/tilemap.png";
         if (File.exists(candidate)) {
-            return candidate;
+            return FileInfo.canonicalPath(candidate);
         }
         var parent = folderOf(folder);
         if (parent === folder) {
