@@ -44,6 +44,9 @@ game_ended && fail "the game ended on the click"
 new_red=$(count_where menu 152x16+$((160 + 630))+$((120 + 800)) red)
 echo "menu: New Game $new_red red pixels under the pointer"
 [ "$new_red" -gt 160 ] || fail "New Game is not lit under the pointer"
+# The pointer itself is drawn where it points, twice as large.
+pointer=$(count_where menu 40x40+$((160 + 782))+$((120 + 806)) white)
+[ "$pointer" -gt 60 ] || fail "no pointer where it points ($pointer white pixels)"
 hold_key Escape 0.5
 status=$(wait_exit 10)
 [ "$status" = "0" ] || fail "exit status $status, wanted 0"
