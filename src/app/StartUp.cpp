@@ -39,9 +39,6 @@ void useInstalledPatches()
     }
 }
 
-// The songs and sounds want 32 digital voices. Without a sound device those
-// cannot be had, and the game goes on silently: one line on standard error,
-// never a message box, which nobody could reach over a full-screen game.
 // The sound libraries the library probes (ALSA among them) write their own
 // complaints to standard error on a machine without a sound device, several
 // lines each; while the drivers are probed they go nowhere, and the game
@@ -68,6 +65,9 @@ int probeSound(int digital, int midi)
     return result;
 }
 
+// The songs and sounds want 32 digital voices. Without a sound device those
+// cannot be had, and the game goes on silently: one line on standard error,
+// never a message box, which nobody could reach over a full-screen game.
 void installSound()
 {
     useInstalledPatches();
