@@ -29,6 +29,7 @@ title_without_sound() {
     screenshot "title${1:-}"
     if [ "$(count_where "title${1:-}" 640x480+0+0 black)" -lt 200000 ]; then
       shown=yes
+      elapsed=$(( ($(date +%s%N) - started) / 1000000 ))
       break
     fi
     sleep 0.2
@@ -43,7 +44,7 @@ title_without_sound() {
     "$expected"*) ;;
     *) fail "$*: unexpected line: $first" ;;
   esac
-  echo "$*: title within 3 s, no message box; said: $first"
+  echo "$*: title after $elapsed ms, no message box; said: $first"
 }
 
 start_xvfb
