@@ -17,65 +17,6 @@
 
 namespace {
 
-// The pictures of a tall tree's boughs and top, drawn over the characters.
-const int TREE_TOP_TILES[] = {9, 19};
-
-// A shipped level loaded from the source folder, ready to draw frames.
-class ShippedLevel {
-public:
-    Game game;
-
-    explicit ShippedLevel(const std::string& path)
-    {
-        char cCurrent[4096];
-        previousFolder = getcwd(cCurrent, sizeof cCurrent);
-        ok = chdir(HOLLY_SOURCE_DIR) == 0;
-        screenWidth = 640;
-        screenHeight = 480;
-        msClock = 1000;
-        game.startLevelClean();
-        snprintf(game.levelPath, sizeof game.levelPath, "%s", path.c_str());
-        game.loadLevel();
-        game.backBuffer = create_bitmap(screenWidth, screenHeight);
-        clear_bitmap(game.backBuffer);
-        game.view = create_sub_bitmap(game.backBuffer, 0, 0, 640, 400);
-        game.overlay = create_bitmap(640, 400);
-        savedScreen = screen;
-        screen = create_bitmap(screenWidth, screenHeight);
-    }
-
-    // The tops of tall trees cover whoever stands behind them, as they
-    // should; to see where a character's own picture ends they are made
-    // transparent once the ground has been drawn from the real tiles.
-    void seeThroughTreeTops()
-    {
-        game.drawFrame();
-        for (int tile : TREE_TOP_TILES) {
-            clear_to_color(game.tiles[tile], bitmap_mask_color(game.tiles[tile]));
-        }
-    }
-
-    ~ShippedLevel()
-    {
-        destroy_bitmap(screen);
-        screen = savedScreen;
-        destroy_bitmap(game.view);
-        destroy_bitmap(game.backBuffer);
-        destroy_bitmap(game.overlay);
-        game.view = game.backBuffer = game.overlay = nullptr;
-        game.ground.release();
-        if (chdir(previousFolder.c_str()) != 0) {
-            ADD_FAILURE() << "could not return to " << previousFolder;
-        }
-    }
-
-    bool ok = false;
-
-private:
-    std::string previousFolder;
-    BITMAP* savedScreen = nullptr;
-};
-
 std::vector<Npc*> npcsOf(const Game& game)
 {
     std::vector<Npc*> out;
@@ -140,7 +81,7 @@ TEST(ShippedLevels, EveryCharacterAndTheElfAreDrawnWithTheirFeetInTheirOwnCell)
     ASSERT_GE(paths.size(), 2u) << "the village and Frost Mill at least";
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
-        ShippedLevel level(path);
+        shipped::ShippedLevel level(path);
         ASSERT_TRUE(level.ok);
         Game& game = level.game;
         level.seeThroughTreeTops();
