@@ -3,6 +3,7 @@
 // put back into depth order for drawing.
 #include "game/Game.h"
 
+#include "world/Cell.h"
 #include "world/Npc.h"
 
 namespace {
@@ -31,6 +32,20 @@ bool refusedAt(Game& game, Npc* npc, int x, int y)
     return game.isBlocked(npc, x, y);
 }
 
+// A friend that would walk off waits while the elf stands in one of the
+// eight cells around its own, so the elf can catch up and talk to it.
+bool waitsForElf(const Npc& npc, const Player& player)
+{
+    if (!npc.canTalk || !player.alive || !npc.walksOnItsOwn()) {
+        return false;
+    }
+    Cell own = characterCell(npc.x, npc.y);
+    Cell elf = characterCell(player.x, player.y);
+    int apartX = own.column - elf.column;
+    int apartY = own.row - elf.row;
+    return apartX >= -1 && apartX <= 1 && apartY >= -1 && apartY <= 1 && (apartX != 0 || apartY != 0);
+}
+
 } // namespace
 
 void Game::updateNpcs()
@@ -40,7 +55,11 @@ void Game::updateNpcs()
         int oldX = npc->x;
         int oldY = npc->y;
 
-        npc->update(player.x, player.y, !talking);
+        if (waitsForElf(*npc, player)) {
+            npc->standWaiting();
+        } else {
+            npc->update(player.x, player.y, !talking);
+        }
 
         if (refusedAt(*this, npc, oldX, npc->y)) {
             actOnTouch(*this, *npc);

@@ -36,6 +36,8 @@ public:
     Npc();
 
     void update(int playerX, int playerY, bool mayResume);
+    bool walksOnItsOwn() const;
+    void standWaiting();
     void animate();
     void walkStep();
     void randomWalk();

@@ -92,6 +92,35 @@ void Npc::update(int playerX, int playerY, bool mayResume)
     }
 }
 
+// The behaviours that take a character away from its cell by themselves.
+bool Npc::walksOnItsOwn() const
+{
+    switch (behaviour) {
+    case RANDOM:
+    case HUNT:
+    case BOUNCE_HORIZONTAL:
+    case BOUNCE_VERTICAL:
+    case RAM:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Instead of an update, a character waiting for the elf keeps its place and
+// its plans: it shows its standing frame facing the way it went, and its
+// direction and the rest of a wanderer's leg wait for it to go on.
+void Npc::standWaiting()
+{
+    if (behaviour == FROZEN || !animDue()) {
+        return;
+    }
+    if (isWalking(direction)) {
+        frameY = sheetRow * 384 + facingRowOffset(direction);
+    }
+    frameX = sheetColumn * 128 + 32;
+}
+
 void Npc::animate()
 {
     if (behaviour == FROZEN || !animDue()) {

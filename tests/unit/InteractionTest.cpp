@@ -390,7 +390,8 @@ TEST(InteractionTest, CloseConversationDoesNotWaitForSpace)
 }
 
 // The talking character stands in TEMP while the talk lasts, then its next
-// update gives it back its behaviour: a charging ram charges on.
+// update gives it back its behaviour: a charging ram waits while the elf
+// stands beside it and charges on once the elf has gone.
 TEST(InteractionTest, TalkingCharacterResumesAfterTheTalk)
 {
     TestWorld world(30, 20);
@@ -413,6 +414,10 @@ TEST(InteractionTest, TalkingCharacterResumesAfterTheTalk)
     world.advanceClock(31);
     world.game.updateNpcs();
     EXPECT_EQ(ram.behaviour, RAM);
+    world.advanceClock(31);
+    world.game.updateNpcs();
+    EXPECT_EQ(ram.x, 128);
+    world.placePlayer(100, 400);
     world.advanceClock(31);
     world.game.updateNpcs();
     EXPECT_EQ(ram.x, 133);

@@ -306,9 +306,56 @@ TEST(NpcPassTest, DepthOrderEveryPass)
     EXPECT_EQ(order[2], &b);
 }
 
-// A hunter walking into the elf's cell catches it; a friendly hunter only
-// stops and clears the touch.
-TEST(NpcPassTest, HostileCatchesFriendlyStops)
+// A friend that walks by itself waits while the elf stands in one of the
+// eight cells around its own, whatever its behaviour's plans, and goes on
+// with them once the elf is further off; hostile ones never wait.
+TEST(NpcPassTest, FriendsWaitWhileTheElfStandsBesideThem)
+{
+    struct Case {
+        Behaviour behaviour;
+        bool friendly;
+        int elfColumn;  // the friend stands in cell (8, 9)
+        int elfRow;
+        bool waits;
+    };
+    const Case cases[] = {
+        {BOUNCE_HORIZONTAL, true, 9, 9, true},  {BOUNCE_HORIZONTAL, true, 7, 8, true},
+        {BOUNCE_VERTICAL, true, 8, 10, true},   {BOUNCE_VERTICAL, true, 9, 10, true},
+        {RANDOM, true, 7, 10, true},            {HUNT, true, 8, 8, true},
+        {BOUNCE_HORIZONTAL, true, 10, 9, false}, {BOUNCE_VERTICAL, true, 8, 12, false},
+        {BOUNCE_HORIZONTAL, false, 9, 10, false}, {BOUNCE_VERTICAL, false, 7, 8, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.behaviour) + (c.friendly ? " friend" : " hostile") + ", elf in "
+                     + std::to_string(c.elfColumn) + "," + std::to_string(c.elfRow));
+        TestWorld world;
+        world.placePlayer(c.elfColumn * 32 + 32, c.elfRow * 32 + 16);
+        Npc& npc = world.addNpcAt(288, 304, c.behaviour, c.friendly);
+        npc.moveDelay = 30;
+        npc.direction = c.behaviour == BOUNCE_VERTICAL ? DOWN : LEFT;
+        npc.stepsLeft = 10;
+        for (int pass = 0; pass < 6; pass++) {
+            world.advanceClock(31);
+            world.game.updateNpcs();
+        }
+        bool moved = npc.x != 288 || npc.y != 304;
+        EXPECT_EQ(moved, !c.waits);
+        if (c.waits) {
+            EXPECT_EQ(npc.frameX, npc.sheetColumn * 128 + 32) << "it shows its standing frame";
+            EXPECT_EQ(npc.stepsLeft, 10) << "a wanderer's leg waits too";
+            // The elf goes: the friend goes on the way it was going.
+            world.placePlayer(600, 600);
+            world.advanceClock(31);
+            world.game.updateNpcs();
+            EXPECT_TRUE(npc.x != 288 || npc.y != 304);
+        }
+        EXPECT_TRUE(world.game.player.alive);
+    }
+}
+
+// A hunter walking into the elf's cell catches it; a friendly hunter beside
+// the elf waits for it where it stands.
+TEST(NpcPassTest, HostileCatchesFriendlyWaits)
 {
     for (bool friendly : {false, true}) {
         TestWorld world;
@@ -316,7 +363,9 @@ TEST(NpcPassTest, HostileCatchesFriendlyStops)
         Npc& hunter = world.addNpcAt(300, 300, HUNT, friendly);
         world.run(20, 31);
         const Player& p = world.game.player;
-        EXPECT_EQ(hunter.y, 315) << "friendly " << friendly;  // the last free spot of row 9
+        // The hostile one walks to the last free spot of row 9 and on into
+        // the elf; the friendly one does not take a step.
+        EXPECT_EQ(hunter.y, friendly ? 300 : 315);
         EXPECT_EQ(hunter.x, 300);
         if (friendly) {
             EXPECT_TRUE(p.alive);
