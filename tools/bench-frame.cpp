@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/Globals.h"
 #include "game/Game.h"
 #include "support/Display.h"
 #include "support/Timing.h"

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/Globals.h"
 #include "support/DataPath.h"
 #include "support/Display.h"
 #include "support/Timing.h"

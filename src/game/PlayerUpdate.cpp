@@ -2,7 +2,7 @@
 // steps back, the archers and rams, and the camera following the elf.
 #include <allegro.h>
 
-#include "app/Globals.h"
+#include "support/Display.h"
 #include "game/Game.h"
 #include "support/Keyboard.h"
 #include "world/WalkFrames.h"

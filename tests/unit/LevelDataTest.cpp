@@ -21,7 +21,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/Globals.h"
+#include "support/Display.h"
 #include "support/Timing.h"
 #include "game/Game.h"
 #include "world/Block.h"

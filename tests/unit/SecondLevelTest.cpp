@@ -9,7 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/Globals.h"
+#include "support/Display.h"
 #include "game/Game.h"
 #include "game/LevelCheck.h"
 #include "support/Timing.h"
