@@ -10,6 +10,7 @@
 #include "support/Bitmaps.h"
 #include "ui/MessageBox.h"
 #include "world/Block.h"
+#include "world/WalkFrames.h"
 
 namespace {
 
@@ -141,8 +142,8 @@ void chooseLook(Npc& npc)
         npc.sheetColumn = IMP_SHEET_COLUMN;
     }
     if (npc.behaviour != RAM) {
-        npc.frameX = npc.sheetColumn * 128 + 32;
-        npc.frameY = npc.sheetRow * 384;
+        npc.frameX = sheetFrameX(npc.sheetColumn, STANDING_FRAME);
+        npc.frameY = sheetFrameY(npc.sheetRow, CHARACTER_BLOCK_HEIGHT, 0);
     }
 }
 
@@ -353,8 +354,8 @@ void destroyNpc(Npc* npc)
 // column block 2, whose top row also holds the archers' snowball.
 void characterSheetSize(int& iWidth, int& iHeight)
 {
-    const int iColumnBlock = 128;
-    const int iRowBlock = 384;
+    const int iColumnBlock = SHEET_BLOCK_WIDTH;
+    const int iRowBlock = CHARACTER_BLOCK_HEIGHT;
     const int iWalkingRows = 4 * 64;
     int iLastColumn = IMP_SHEET_COLUMN;
     int iLastRow = 1;

@@ -44,7 +44,7 @@ void Game::updatePlayer()
         }
         if (player.direction != NONE) {
             player.facing = player.direction;
-            player.frameY = player.sheetRow * 192 + facingRowOffset(player.direction);
+            player.frameY = sheetFrameY(player.sheetRow, ELF_BLOCK_HEIGHT, facingRowOffset(player.direction));
         }
     }
 
