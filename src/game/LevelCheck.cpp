@@ -181,8 +181,8 @@ public:
             if (!readNpcDescription(stream, description, &report)) {
                 return false;
             }
-            placed.push_back(Placed{iStart, false, tileToPixel(description.column),
-                                    tileToPixel(description.row)});
+            Cell cell = recordCell(description);
+            placed.push_back(Placed{iStart, false, characterXOn(cell), characterYOn(cell)});
             iPresent++;
         }
         if (iPresent != iCount && !(iCount < 0 && iPresent == 0)) {

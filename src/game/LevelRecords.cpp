@@ -266,14 +266,25 @@ bool readNpcDescription(FILE* stream, NpcDescription& description, LevelReport* 
     return read;
 }
 
-int tileToPixel(int tile)
+int nearTile(int tile)
 {
     if (tile > FARTHEST_TILE) {
-        tile = FARTHEST_TILE;
-    } else if (tile < -FARTHEST_TILE) {
-        tile = -FARTHEST_TILE;
+        return FARTHEST_TILE;
     }
-    return tile * TILE_SIZE;
+    if (tile < -FARTHEST_TILE) {
+        return -FARTHEST_TILE;
+    }
+    return tile;
+}
+
+int tileToPixel(int tile)
+{
+    return nearTile(tile) * TILE_SIZE;
+}
+
+Cell recordCell(const NpcDescription& description)
+{
+    return Cell{nearTile(description.column) - 1, nearTile(description.row)};
 }
 
 Block* makeBlock(const BlockDescription& description, BITMAP* const* tiles)
@@ -316,8 +327,9 @@ Npc* makeNpc(const NpcDescription& description, BITMAP* characterSheet)
     npc->sprite = characterSheet;
     // Before the delays are set: a ram's first animation step sees them at 0.
     applyKeyword(*npc, description.cKeyword);
-    npc->x = tileToPixel(description.column);
-    npc->y = tileToPixel(description.row);
+    Cell cell = recordCell(description);
+    npc->x = characterXOn(cell);
+    npc->y = characterYOn(cell);
     npc->canTalk = description.talkFlag == 1 || description.talkFlag == QUEST_KEEPER_FLAG;
     npc->endsQuest = description.talkFlag == QUEST_KEEPER_FLAG;
     chooseLook(*npc);
