@@ -433,3 +433,50 @@ TEST(ShippedLevelReplay, WalkingSouthIntoTheImpsLaneGetsTheElfCaughtTheSameEvery
         EXPECT_EQ(some[i].text, first[25 * i].text);
     }
 }
+
+// The village's quest from the title to the menu again, every leg walked
+// until something stops the elf (the long walk of the real-window
+// play-through, replayed without a window).
+TEST(ShippedLevelReplay, TheQuestIsPlayedThroughAndEnterLeadsBackToTheMenu)
+{
+    std::string output;
+    // Every 10th picture (one line in 160 ms) is enough to see each leg, and
+    // the hashing of the others is saved.
+    std::vector<TraceLine> quest = replay("quest-through.txt", "--trace-every 10", output);
+    ASSERT_FALSE(quest.empty()) << output;
+
+    bool greeted = false;
+    for (const TraceLine& line : quest) {
+        EXPECT_EQ(line.alive, 1) << line.text;
+        if (line.alive != 1) {
+            break;
+        }
+        greeted = greeted || (line.clock < 3000 && line.talking == 1 && line.box == 1);
+    }
+    EXPECT_TRUE(greeted) << "the greeter above the start spoke";
+
+    // The ice block left the hedge's gap for the archer's row; the crate
+    // went along the bottom lane, ten cells east.
+    EXPECT_TRUE(hasBlockInCell(quest.front(), 41, 20));
+    EXPECT_TRUE(hasBlockInCell(quest.back(), 54, 20)) << quest.back().text;
+    EXPECT_TRUE(hasBlockInCell(quest.front(), 49, 46));
+    EXPECT_TRUE(hasBlockInCell(quest.back(), 59, 46)) << quest.back().text;
+
+    // Below the yard's door, talking to the hoard's keeper.
+    const TraceLine& last = quest.back();
+    EXPECT_EQ(cellColumn(last.elfX), 58);
+    EXPECT_EQ(cellRow(last.elfY), 46);
+    EXPECT_EQ(last.talking, 1);
+
+    // Enter at 111950 ended the game loop there (the quest was done), long
+    // before the recording's end holds Escape at 113650; no frame follows,
+    // so the menu was shown.
+    size_t endAt = output.rfind("\nend ");
+    ASSERT_NE(endAt, std::string::npos) << output.substr(output.size() > 500 ? output.size() - 500 : 0);
+    TraceLine end;
+    std::string endText = output.substr(endAt + 5, output.find('\n', endAt + 1) - endAt - 5);
+    ASSERT_TRUE(parseTrace(endText, end)) << endText;
+    EXPECT_GE(end.clock, 111950);
+    EXPECT_LT(end.clock, 112100) << endText;
+    EXPECT_EQ(output.find("\nframe ", endAt), std::string::npos) << "a frame after the game loop ended";
+}
