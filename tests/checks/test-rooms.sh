@@ -8,35 +8,26 @@
 set -u
 cd "$2" || exit 1
 
-# allowed ROOM: the rooms a file in ROOM may include from.
-allowed() {
-  case $1 in
-    app) echo "app game world ui support" ;;
-    game) echo "game world ui support" ;;
-    world) echo "world support" ;;
-    ui) echo "ui support" ;;
-    support) echo "support" ;;
-  esac
-}
-
-bad=0
-for room in app game world ui support; do
-  ok=" $(allowed "$room") "
-  while IFS=: read -r file line text; do
-    target=$(sed -E 's/.*#include "([a-z]+)\/.*/\1/' <<<"$text")
-    if [[ "$ok" != *" $target "* ]]; then
-      echo "$file:$line: $room may not include $target/: $text"
-      bad=1
-    fi
-  done < <(grep -rnE '^#include "[a-z]+/' "src/$room")
-done
-# Outside src, only the tests of the start-up and title screen (which test
-# that room itself) may include from app.
-while IFS=: read -r file line text; do
-  case $file in
-    tests/unit/TitleScreenTest.cpp | tests/unit/CommandLineTest.cpp) ;;
-    *) echo "$file:$line: only src/app includes app/: $text"; bad=1 ;;
-  esac
-done < <(grep -rnE '^#include "app/' tools tests)
-[ "$bad" -eq 0 ] || { echo "FAIL: includes cross the rooms' walls"; exit 1; }
+# Every include of a room's header, as "file:line:text", judged in one pass.
+bad=$(grep -rnE '^#include "[a-z]+/' src tools tests | awk -F: '
+  BEGIN {
+    allowed["app"] = " app game world ui support "
+    allowed["game"] = " game world ui support "
+    allowed["world"] = " world support "
+    allowed["ui"] = " ui support "
+    allowed["support"] = " support "
+  }
+  {
+    file = $1; text = $0; sub(/^[^:]*:[^:]*:/, "", text)
+    target = text; sub(/^#include "/, "", target); sub(/\/.*/, "", target)
+    split(file, part, "/")
+    if (part[1] == "src") {
+      if (index(allowed[part[2]], " " target " ") == 0)
+        print file ":" $2 ": " part[2] " may not include " target "/: " text
+    } else if (target == "app" && file != "tests/unit/TitleScreenTest.cpp" &&
+               file != "tests/unit/CommandLineTest.cpp") {
+      print file ":" $2 ": only src/app includes app/: " text
+    }
+  }')
+[ -z "$bad" ] || { echo "$bad"; echo "FAIL: includes cross the rooms' walls"; exit 1; }
 echo "OK: every include keeps to its room's walls"
