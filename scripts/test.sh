@@ -8,17 +8,21 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOLLY_BUILD_TESTS=ON >/dev/null
 cmake --build "$top/build" -j "$(nproc)"
 cd "$top/build"
-ctest --output-on-failure
+# Side by side on every core: each real-window test has its own X server, and
+# the tests labelled timing run alone.
+ctest -j "$(nproc)" --output-on-failure
 
-# The unit suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# in a tree of its own; any report fails the run.
+# The unit suite again under AddressSanitizer, LeakSanitizer and
+# UndefinedBehaviorSanitizer, in a tree of its own; any report fails the run.
+# Every test is a process of its own, so a leak is pinned to its test.
 cmake -S "$top" -B "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DHOLLY_BUILD_TESTS=ON \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 cmake --build "$top/build-asan" -j "$(nproc)" --target unit-tests holly-hollow
 cd "$top/build-asan"
-ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest -E "^(e2e|check)\." --output-on-failure
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions="$top/tests/lsan-suppressions.txt" \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest -j "$(nproc)" -E "^(e2e|check)\." --output-on-failure
 
 # The level and map loaders under libFuzzer, and repeated level loads under
 # LeakSanitizer: a clang tree of its own with the sanitizers built into the
@@ -27,4 +31,4 @@ cmake -S "$top" -B "$top/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_
   -DHOLLY_BUILD_FUZZERS=ON -DHOLLY_BUILD_TESTS=OFF >/dev/null
 cmake --build "$top/build-fuzz" -j "$(nproc)" --target holly-fuzzers
 cd "$top/build-fuzz/tests/fuzz"
-ctest -V
+ctest -V -j "$(nproc)"

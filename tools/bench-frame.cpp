@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/Globals.h"
 #include "game/Cells.h"
 #include "game/Game.h"
 #include "support/Display.h"

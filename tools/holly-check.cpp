@@ -10,7 +10,6 @@
 #include <cstring>
 #include <string>
 
-#include "app/Globals.h"
 #include "game/Game.h"
 #include "game/LevelCheck.h"
 #include "support/LinkedList.h"
@@ -38,8 +37,6 @@ int listLength(const ListNode* node)
 // what the checker read.
 void loadInGame(const char* levelPath, const CheckedLevel& checked, LevelReport& report)
 {
-    screenWidth = 640;
-    screenHeight = 480;
     Game game;
     snprintf(game.levelPath, sizeof game.levelPath, "%s", levelPath);
     if (strlen(levelPath) >= sizeof game.levelPath) {

@@ -99,13 +99,13 @@ void checkRecords(const Grid& grid)
 {
     std::set<std::pair<int, int>> taken;
     claimCell(grid, taken, level1::START_COLUMN, level1::START_ROW, "the player's start");
-    for (const level1::BlockSpec& b : level1::BLOCKS) {
+    for (const level1::BlockPlacement& b : level1::BLOCKS) {
         std::string what = "block at " + std::to_string(b.column) + "," + std::to_string(b.row);
         claimCell(grid, taken, b.column, b.row, what);
         if (b.tile < 44 || b.tile > 47)
             fail(what + " is not a block picture");
     }
-    for (const level1::NpcSpec& n : level1::NPCS) {
+    for (const level1::NpcPlacement& n : level1::NPCS) {
         std::string what = std::string(n.keyword) + " at " + std::to_string(n.column) + "," +
                            std::to_string(n.row);
         claimCell(grid, taken, n.column, n.row, what);
@@ -140,12 +140,12 @@ std::string levelText(const Grid& grid)
     text += "Version 1 0\n";
     text += std::string(MAP_PATH_WORD) + "\n";
     text += std::to_string(sizeof level1::BLOCKS / sizeof level1::BLOCKS[0]) + "\n";
-    for (const level1::BlockSpec& b : level1::BLOCKS) {
+    for (const level1::BlockPlacement& b : level1::BLOCKS) {
         text += std::to_string(b.column) + " " + std::to_string(b.row) + " " + std::to_string(b.tile) +
                 " " + std::to_string(b.moveDelay) + " " + (b.slides ? "true" : "false") + "\n";
     }
     text += std::to_string(sizeof level1::NPCS / sizeof level1::NPCS[0]) + "\n";
-    for (const level1::NpcSpec& n : level1::NPCS) {
+    for (const level1::NpcPlacement& n : level1::NPCS) {
         text += std::string(n.keyword) + " " + std::to_string(n.column + 1) + " " +
                 std::to_string(n.row) + " " + std::to_string(n.talk) + " " +
                 std::to_string(n.moveDelay) + " " + std::to_string(n.animDelay) + " " + n.message +

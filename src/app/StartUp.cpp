@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/Globals.h"
 #include "app/WindowIcon.h"
 #include "support/DataPath.h"
 #include "support/Display.h"

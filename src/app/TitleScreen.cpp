@@ -4,7 +4,6 @@
 
 #include <allegro.h>
 
-#include "app/Globals.h"
 #include "app/TitleChoice.h"
 #include "support/DepthColour.h"
 #include "support/DataPath.h"
@@ -17,12 +16,7 @@
 
 namespace {
 
-const char* const TITLE_PICTURE_PATH = ".//Data//GFX//title.pcx";
 const char* const TITLE_SONG_PATH = "./Data/Music/sleighrd.mid";
-
-// The title covers the whole 640 x 480 screen.
-const int TITLE_WIDTH = 640;
-const int TITLE_HEIGHT = 480;
 
 // Both buttons share one band of rows.
 const int BUTTON_TOP = 310;
@@ -38,16 +32,6 @@ bool strictlyBetween(int value, int low, int high)
 }
 
 } // namespace
-
-BITMAP* loadTitlePicture()
-{
-    BITMAP* picture = loadPicture(dataPath(TITLE_PICTURE_PATH).c_str());
-    if (picture != nullptr && (picture->w < TITLE_WIDTH || picture->h < TITLE_HEIGHT)) {
-        destroy_bitmap(picture);
-        picture = nullptr;
-    }
-    return picture;
-}
 
 int titleButtonAt(int mouseX, int mouseY)
 {

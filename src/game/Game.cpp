@@ -44,9 +44,12 @@ Game::Game()
     }
 }
 
-// The last level's characters, blocks and panel go with the game; the frame
-// bitmaps and tiles were already freed by the game loop that used them.
+// The last level's characters, blocks and panel go with the game, and so
+// does a message box still open (a catch or the quest's end when the game
+// was left); the frame bitmaps and tiles were already freed by the game loop
+// that used them.
 Game::~Game()
 {
     releaseLevel();
+    messageBox.release();
 }

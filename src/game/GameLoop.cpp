@@ -2,7 +2,7 @@
 // game loop that runs its frames.
 #include <allegro.h>
 
-#include "app/Globals.h"
+#include "support/Display.h"
 #include "game/Game.h"
 #include "game/ReplayTrace.h"
 #include "support/Bitmaps.h"

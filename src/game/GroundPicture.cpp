@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/Globals.h"
+#include "support/Display.h"
 #include "game/Game.h"
 
 namespace {

@@ -181,8 +181,8 @@ public:
             if (!readNpcDescription(stream, description, &report)) {
                 return false;
             }
-            placed.push_back(Placed{iStart, false, tileToPixel(description.column),
-                                    characterYOnRow(tileToPixel(description.row))});
+            Cell cell = recordCell(description);
+            placed.push_back(Placed{iStart, false, characterXOn(cell), characterYOn(cell)});
             iPresent++;
         }
         if (iPresent != iCount && !(iCount < 0 && iPresent == 0)) {
@@ -267,15 +267,15 @@ void checkPictures(LevelReport& report)
     int iSheetHeight = 0;
     characterSheetSize(iSheetWidth, iSheetHeight);
     std::string levelFile = report.file;
-    for (const char* designPath : PICTURE_PATHS) {
-        std::string path = dataPath(designPath);
+    for (const char* picturePath : PICTURE_PATHS) {
+        std::string path = dataPath(picturePath);
         report.file = path;
         BITMAP* picture = loadPicture(path.c_str());
         if (picture == nullptr) {
             report.error(-1, "missing or unusable picture: the game cannot load the level without it");
             continue;
         }
-        std::string name(designPath);
+        std::string name(picturePath);
         if (name == TILE_SHEET_PATH && !tileSheetHoldsAllTiles(picture)) {
             report.error(-1, "tile sheet too small for 60 tiles");
         } else if (name == CHARACTER_SHEET_PATH && (picture->w < iSheetWidth || picture->h < iSheetHeight)) {

@@ -14,7 +14,7 @@
 #include <cstring>
 #include <sys/stat.h>
 
-#include "app/Globals.h"
+#include "support/Display.h"
 #include "game/Game.h"
 #include "game/LevelImage.h"
 #include "game/LevelRecords.h"
@@ -155,8 +155,10 @@ void Game::loadLevel()
 {
     releaseLevel();
 
-    viewCentreX = screenWidth / 2;
-    viewCentreY = screenHeight / 2;
+    // The camera's point sits in the middle of the composed picture, whatever
+    // mode shows it: loading never asks the screen.
+    viewCentreX = PICTURE_WIDTH / 2;
+    viewCentreY = PICTURE_HEIGHT / 2;
     cameraX = viewCentreX;
     cameraY = viewCentreY;
 

@@ -11,6 +11,7 @@
 #include "ui/MessageBox.h"
 #include "world/Block.h"
 #include "world/Cell.h"
+#include "world/WalkFrames.h"
 
 namespace {
 
@@ -142,8 +143,8 @@ void chooseLook(Npc& npc)
         npc.sheetColumn = IMP_SHEET_COLUMN;
     }
     if (npc.behaviour != RAM) {
-        npc.frameX = npc.sheetColumn * 128 + 32;
-        npc.frameY = npc.sheetRow * 384;
+        npc.frameX = sheetFrameX(npc.sheetColumn, STANDING_FRAME);
+        npc.frameY = sheetFrameY(npc.sheetRow, CHARACTER_BLOCK_HEIGHT, 0);
     }
 }
 
@@ -266,14 +267,25 @@ bool readNpcDescription(FILE* stream, NpcDescription& description, LevelReport* 
     return read;
 }
 
-int tileToPixel(int tile)
+int nearTile(int tile)
 {
     if (tile > FARTHEST_TILE) {
-        tile = FARTHEST_TILE;
-    } else if (tile < -FARTHEST_TILE) {
-        tile = -FARTHEST_TILE;
+        return FARTHEST_TILE;
     }
-    return tile * TILE_SIZE;
+    if (tile < -FARTHEST_TILE) {
+        return -FARTHEST_TILE;
+    }
+    return tile;
+}
+
+int tileToPixel(int tile)
+{
+    return nearTile(tile) * TILE_SIZE;
+}
+
+Cell recordCell(const NpcDescription& description)
+{
+    return Cell{nearTile(description.column) - 1, nearTile(description.row)};
 }
 
 Block* makeBlock(const BlockDescription& description, BITMAP* const* tiles)
@@ -316,8 +328,9 @@ Npc* makeNpc(const NpcDescription& description, BITMAP* characterSheet)
     npc->sprite = characterSheet;
     // Before the delays are set: a ram's first animation step sees them at 0.
     applyKeyword(*npc, description.cKeyword);
-    npc->x = tileToPixel(description.column);
-    npc->y = characterYOnRow(tileToPixel(description.row));
+    Cell cell = recordCell(description);
+    npc->x = characterXOn(cell);
+    npc->y = characterYOn(cell);
     npc->canTalk = description.talkFlag == 1 || description.talkFlag == QUEST_KEEPER_FLAG;
     npc->endsQuest = description.talkFlag == QUEST_KEEPER_FLAG;
     chooseLook(*npc);
@@ -354,8 +367,8 @@ void destroyNpc(Npc* npc)
 // column block 2, whose top row also holds the archers' snowball.
 void characterSheetSize(int& iWidth, int& iHeight)
 {
-    const int iColumnBlock = 128;
-    const int iRowBlock = 384;
+    const int iColumnBlock = SHEET_BLOCK_WIDTH;
+    const int iRowBlock = CHARACTER_BLOCK_HEIGHT;
     const int iWalkingRows = 4 * 64;
     int iLastColumn = IMP_SHEET_COLUMN;
     int iLastRow = 1;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "world/Cell.h"
 #include "world/Npc.h"
 
 struct BITMAP;
@@ -58,6 +59,10 @@ bool isKeyword(const char* cKeyword);
 
 // World pixels of a tile column or row.
 int tileToPixel(int tile);
+
+// The cell a character record stands on: the file names the column right of
+// it. Characters are put there by the rule of characterXOn and characterYOn.
+Cell recordCell(const NpcDescription& description);
 
 // A new block with its own copy of the tile picture (tiles holds the 60
 // tiles of the level's tile set).

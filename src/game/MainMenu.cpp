@@ -4,13 +4,12 @@
 
 #include <allegro.h>
 
-#include "app/Globals.h"
-#include "app/TitleScreen.h"
 #include "game/Game.h"
 #include "support/DepthColour.h"
 #include "support/Display.h"
 #include "support/InputSeam.h"
 #include "support/NamedColour.h"
+#include "support/Pictures.h"
 
 namespace {
 

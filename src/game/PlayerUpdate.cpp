@@ -2,7 +2,7 @@
 // steps back, the archers and rams, and the camera following the elf.
 #include <allegro.h>
 
-#include "app/Globals.h"
+#include "support/Display.h"
 #include "game/Game.h"
 #include "support/Keyboard.h"
 #include "world/WalkFrames.h"
@@ -44,7 +44,7 @@ void Game::updatePlayer()
         }
         if (player.direction != NONE) {
             player.facing = player.direction;
-            player.frameY = player.sheetRow * 192 + facingRowOffset(player.direction);
+            player.frameY = sheetFrameY(player.sheetRow, ELF_BLOCK_HEIGHT, facingRowOffset(player.direction));
         }
     }
 

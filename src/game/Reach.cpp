@@ -15,7 +15,7 @@ bool onGrid(Cell cell)
 
 // The elf's position in the middle of a cell.
 int elfX(Cell cell) { return cell.column * CELL_SIZE + CELL_SIZE; }
-int elfY(Cell cell) { return characterYOnRow(cell.row * CELL_SIZE); }
+int elfY(Cell cell) { return characterYOn(cell); }
 
 // The block standing in a cell, if any.
 const Block* blockIn(const Game& game, Cell cell)

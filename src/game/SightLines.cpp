@@ -4,6 +4,7 @@
 
 #include "world/Cell.h"
 #include "world/Npc.h"
+#include "world/WalkFrames.h"
 
 namespace {
 
@@ -68,8 +69,9 @@ void Game::archerShoot(Npc* archer)
 
     if (!blocked) {
         archer->behaviour = FROZEN;
-        archer->frameX = archer->sheetColumn * 128 + 96;
-        archer->frameY = archer->sheetRow * 192 + 128;
+        // The throwing frame, found down the sheet by the elf's block height.
+        archer->frameX = sheetFrameX(archer->sheetColumn, BLINK_FRAME);
+        archer->frameY = sheetFrameY(archer->sheetRow, ELF_BLOCK_HEIGHT, THROW_ROW);
         throwSnowball(archer);
     }
 }

@@ -3,7 +3,7 @@
 // of tall fir trees put on the overlay so they cover the characters.
 #include <allegro.h>
 
-#include "app/Globals.h"
+#include "support/Display.h"
 #include "game/Game.h"
 
 namespace {

@@ -5,6 +5,9 @@
 
 #include "support/InputSeam.h"
 
+int screenWidth = 0;
+int screenHeight = 0;
+
 namespace {
 
 bool wholeScreen = false;

@@ -12,6 +12,15 @@
 
 struct BITMAP;
 
+// The size of the graphics mode, set just before each mode change and read
+// instead of asking the library.
+extern int screenWidth;
+extern int screenHeight;
+
+// The picture every screen is composed as, whatever the mode's scale.
+const int PICTURE_WIDTH = 640;
+const int PICTURE_HEIGHT = 480;
+
 // How pictures are shown: in a window the desktop manages (or on the whole
 // screen), scale times larger; scale 0 when none was asked for (1 in a
 // window, as large as fits on the whole screen). Set once before the first

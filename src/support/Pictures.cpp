@@ -2,6 +2,9 @@
 
 #include <allegro.h>
 
+#include "support/DataPath.h"
+#include "support/Display.h"
+
 namespace {
 
 const int PCX_HEADER_SIZE = 128;
@@ -90,6 +93,16 @@ BITMAP* loadPicture(const char* path)
     if (picture != nullptr && (picture->w != header.width || picture->h != header.height)) {
         destroy_bitmap(picture);
         return nullptr;
+    }
+    return picture;
+}
+
+BITMAP* loadTitlePicture()
+{
+    BITMAP* picture = loadPicture(dataPath(".//Data//GFX//title.pcx").c_str());
+    if (picture != nullptr && (picture->w < PICTURE_WIDTH || picture->h < PICTURE_HEIGHT)) {
+        destroy_bitmap(picture);
+        picture = nullptr;
     }
     return picture;
 }

@@ -43,3 +43,8 @@ PictureCheck checkPictureFile(const char* path, PcxHeader& header);
 // describes no picture the game could use. The caller says what a missing
 // picture means for it.
 BITMAP* loadPicture(const char* path);
+
+// The title picture from the data in use, or none when it is missing,
+// unreadable or smaller than the 640 x 480 screen it is meant to cover. The
+// title screen shows it, and the menu shows it again over its top part.
+BITMAP* loadTitlePicture();

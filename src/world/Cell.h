@@ -39,3 +39,16 @@ inline Cell blockCell(int x, int y)
 {
     return Cell{x / CELL_SIZE, y / CELL_SIZE};
 }
+
+// Where a character put on a cell stands, by the rule the level loader
+// places characters with: its frame's right edge on the cell's right edge,
+// its feet in the middle of the cell.
+inline int characterXOn(Cell cell)
+{
+    return cell.column * CELL_SIZE + CELL_SIZE;
+}
+
+inline int characterYOn(Cell cell)
+{
+    return characterYOnRow(cell.row * CELL_SIZE);
+}

@@ -127,9 +127,9 @@ void Npc::animate()
         return;
     }
     if (direction == NONE) {
-        frameX = sheetColumn * 128 + 32;  // standing, last facing kept
+        frameX = sheetFrameX(sheetColumn, STANDING_FRAME);  // standing, last facing kept
     } else if (isWalking(direction)) {
-        frameY = sheetRow * 384 + facingRowOffset(direction);
+        frameY = sheetFrameY(sheetRow, CHARACTER_BLOCK_HEIGHT, facingRowOffset(direction));
         walkStep();
     }
 }
@@ -140,7 +140,7 @@ void Npc::animate()
 // frame instead.
 void Npc::walkStep()
 {
-    stepWalkFrame(frameX, animForward, sheetColumn * 128);
+    stepWalkFrame(frameX, animForward, sheetFrameX(sheetColumn, 0));
 }
 
 void Npc::randomWalk()

@@ -39,7 +39,7 @@ void Player::animate()
         if (idle) {
             yawnStep();
         } else {
-            frameX = sheetColumn * 128 + 32;  // standing, last facing kept
+            frameX = sheetFrameX(sheetColumn, STANDING_FRAME);  // standing, last facing kept
         }
         checkBlink();
         return;
@@ -47,7 +47,7 @@ void Player::animate()
     case UP:
     case RIGHT:
     case LEFT:
-        frameY = sheetRow * 192 + facingRowOffset(direction);
+        frameY = sheetFrameY(sheetRow, ELF_BLOCK_HEIGHT, facingRowOffset(direction));
         break;
     default:
         // The player never walks diagonally.
@@ -67,23 +67,23 @@ void Player::animate()
 void Player::walkStep()
 {
     if (idle) {
-        frameX = sheetColumn * 128 + 32;
+        frameX = sheetFrameX(sheetColumn, STANDING_FRAME);
     }
-    stepWalkFrame(frameX, animForward, sheetColumn * 128);
+    stepWalkFrame(frameX, animForward, sheetFrameX(sheetColumn, 0));
 }
 
 void Player::checkBlink()
 {
     if (direction == NONE && gateDue(blinkTime, BLINK_INTERVAL)) {
-        frameX = sheetColumn * 128 + 96;
+        frameX = sheetFrameX(sheetColumn, BLINK_FRAME);
     }
 }
 
 void Player::checkYawn()
 {
     if (gateDue(yawnTime, YAWN_INTERVAL)) {
-        frameX = sheetColumn * 128 + 96;
-        frameY = sheetRow * 192 + 256;
+        frameX = sheetFrameX(sheetColumn, 3);
+        frameY = sheetFrameY(sheetRow, ELF_BLOCK_HEIGHT, IDLE_ROW);
         idle = true;
     }
 }
@@ -91,10 +91,10 @@ void Player::checkYawn()
 void Player::yawnStep()
 {
     if (idleToggle) {
-        frameX = sheetColumn * 128 + 64;
+        frameX = sheetFrameX(sheetColumn, 2);
         idleToggle = false;
     } else {
-        frameX = sheetColumn * 128 + 96;
+        frameX = sheetFrameX(sheetColumn, 3);
         idleToggle = true;
     }
 }
@@ -103,18 +103,18 @@ void Player::capture()
 {
     alive = false;
     if (deathStage == 0) {
-        frameX = sheetColumn * 128 + 32;
-        frameY = sheetRow * 192 + 256;
+        frameX = sheetFrameX(sheetColumn, STANDING_FRAME);
+        frameY = sheetFrameY(sheetRow, ELF_BLOCK_HEIGHT, IDLE_ROW);
         direction = CAUGHT;
     }
     if (gateDue(lastAnimTime, CAPTURE_INTERVAL)) {
         deathStage += 1;
         if (deathStage == 1) {
-            frameX = sheetColumn * 128 + 32;
-            frameY = sheetRow * 192 + 320;
+            frameX = sheetFrameX(sheetColumn, STANDING_FRAME);
+            frameY = sheetFrameY(sheetRow, ELF_BLOCK_HEIGHT, CAPTURE_ROW);
         } else if (deathStage == 2) {
-            frameX = sheetColumn * 128 + 64;
-            frameY = sheetRow * 192 + 320;
+            frameX = sheetFrameX(sheetColumn, 2);
+            frameY = sheetFrameY(sheetRow, ELF_BLOCK_HEIGHT, CAPTURE_ROW);
         }
     }
 }

@@ -1,11 +1,5 @@
 #include "world/WalkFrames.h"
 
-namespace {
-
-const int FRAME_WIDTH = 32;  // sheet columns of one frame
-
-} // namespace
-
 int facingRowOffset(Direction facing)
 {
     switch (facing) {

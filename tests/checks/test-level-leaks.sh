@@ -1,7 +1,11 @@
 #!/bin/bash
-# Level loading under valgrind: the level and map tests (among them one
-# that loads the same level 105 times into one game) must read no memory
-# they do not own and lose none. Prints valgrind's heap figures.
+# Level loading under valgrind: the level and map tests must read no memory
+# they do not own, nor any they never wrote, and lose none. Prints valgrind's
+# heap figures. The test that loads the same level 105 times into one game
+# is left to LeakSanitizer (the sanitizer run of the test command, and the
+# fuzz tree's level-leaks check), which finds a lost byte as surely and in a
+# fraction of the time; a value read before it was written is what valgrind
+# alone sees, and one load shows it as well as a hundred.
 # Usage: test-level-leaks.sh BUILD_DIR SOURCE_DIR
 set -eu
 build=$1
@@ -16,7 +20,7 @@ cd "$source"
 status=0
 DISPLAY= valgrind --leak-check=full --errors-for-leak-kinds=definite,indirect --error-exitcode=3 \
     "$build/tests/unit-tests" \
-    --gtest_filter='LevelLoadTest.*:MapLoadTest.*:-*EndsTheGame*' >"$log" 2>&1 || status=$?
+    --gtest_filter='LevelLoadTest.*:MapLoadTest.*:-*EndsTheGame*:LevelLoadTest.RepeatedLoadsDoNotGrowTheHeap' >"$log" 2>&1 || status=$?
 grep -E 'tests? ran|PASSED|FAILED|total heap usage|definitely lost|indirectly lost|possibly lost|still reachable|ERROR SUMMARY' "$log" \
     | sed 's/^==[0-9]*== *//'
 if [ "$status" -ne 0 ]; then

@@ -1,12 +1,17 @@
 #!/bin/bash
+# ctest: timing
 # How much of a core the game takes in a real window: on the title, in the
-# menu, and in the game with the elf walking, each over HOLLY_CPU_SECONDS
-# (default 30) of the game process's own CPU time from /proc (other programs
-# on the machine do not count). Prints the figures; fails only far above the
-# targets (at most 5 % on the title and in the menu, 10 % walking), since a
-# busy machine can stretch them.
+# menu, and in the game with the elf walking, from the game process's own CPU
+# time in /proc (other programs on the machine do not count). Each share is
+# sampled for HOLLY_CPU_MIN_SECONDS (default 5) and longer, up to
+# HOLLY_CPU_SECONDS (default 30), only while it is not yet clearly below its
+# limit. Prints the figures; fails only far above the targets (at most 5 % on
+# the title and in the menu, 10 % walking), since a busy machine can stretch
+# them. HOLLY_CPU_MIN_SECONDS=30 measures each share over the whole 30 s.
 . "$(dirname "$0")/lib.sh" "$@"
 seconds=${HOLLY_CPU_SECONDS:-30}
+least=${HOLLY_CPU_MIN_SECONDS:-5}
+[ "$least" -le "$seconds" ] || least=$seconds
 ticks=$(getconf CLK_TCK)
 
 # cpu_ticks: the game's utime + stime so far, in clock ticks.
@@ -15,14 +20,26 @@ cpu_ticks() {
   sed 's/.*) //' "/proc/$GAME_PID/stat" | awk '{ print $12 + $13 }'
 }
 
-# share_over SECONDS: the game's CPU time over that much wall time, as a
-# percentage of one core.
-share_over() {
+# share_below LIMIT: the game's CPU time as a percentage of one core, over
+# at least $least seconds of wall time. Sampling goes on, a second at a
+# time up to $seconds, while the share so far is above half the limit: the
+# game's load on one screen is steady, so a share that far below the limit
+# will not climb to it, and one nearer gets the whole time. Prints "SHARE over S s".
+share_below() {
   before=$(cpu_ticks); start=$(date +%s.%N)
-  sleep "$1"
-  after=$(cpu_ticks); end=$(date +%s.%N)
-  awk -v t="$((after - before))" -v hz="$ticks" -v s="$start" -v e="$end" \
-    'BEGIN { printf "%.1f", 100 * t / hz / (e - s) }'
+  sleep "$least"
+  waited=$least
+  while :; do
+    after=$(cpu_ticks); end=$(date +%s.%N)
+    share=$(awk -v t="$((after - before))" -v hz="$ticks" -v s="$start" -v e="$end" \
+      'BEGIN { printf "%.1f", 100 * t / hz / (e - s) }')
+    if [ "$waited" -ge "$seconds" ] || awk -v p="$share" -v l="$1" 'BEGIN { exit !(p < l / 2) }'; then
+      break
+    fi
+    sleep 1
+    waited=$((waited + 1))
+  done
+  echo "$share over $waited s"
 }
 
 start_xvfb
@@ -30,15 +47,17 @@ start_game
 dismiss_sound_messages
 wait_for_window holly-hollow 15 || fail "the game window did not open"
 sleep 1.5
-title=$(share_over "$seconds")
-echo "title: $title % of a core over $seconds s"
+title=$(share_below 25)
+echo "title: ${title/ over/ % of a core over}"
+title=${title%% *}
 
 hold_key Return 0.3
 sleep 1
 xdotool mousemove 600 300
 sleep 0.5
-menu=$(share_over "$seconds")
-echo "menu: $menu % of a core over $seconds s"
+menu=$(share_below 25)
+echo "menu: ${menu/ over/ % of a core over}"
+menu=${menu%% *}
 
 click 330 404
 sleep 2
@@ -51,9 +70,12 @@ sleep 2
   done
 ) &
 walker=$!
-walking=$(share_over "$seconds")
-wait "$walker"
-echo "game, elf walking: $walking % of a core over $seconds s"
+walking=$(share_below 50)
+kill "$walker" 2>/dev/null
+wait "$walker" 2>/dev/null
+xdotool keyup Right keyup Left
+echo "game, elf walking: ${walking/ over/ % of a core over}"
+walking=${walking%% *}
 
 hold_key Escape 0.5
 status=$(wait_exit 15)

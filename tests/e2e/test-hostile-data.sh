@@ -5,6 +5,10 @@
 # (read from the message box) and exit status 1, never a signal and never a
 # silent black world; a title picture it cannot use leaves the title dark
 # and the game goes on. One case with the data untouched checks the harness.
+# A refusal reads the same with or without a window, so one case of each
+# kind runs in a window (the dark title, a message box, the world shown) and
+# the rest of the table runs headless: a replay that passes the title with
+# Enter and clicks "New Game", where the message comes on standard output.
 # HOLLY_HOSTILE_CASES="elf-40000 map-empty" runs only the cases named.
 . "$(dirname "$0")/lib.sh" "$@"
 . "$(dirname "$0")/screens-lib.sh"
@@ -94,44 +98,71 @@ expect_status() {
   [ "$status" = "$2" ] || fail "$1: exit status $status, wanted $2"
 }
 
-# Every case: its name, where it ends ("level": after New Game, "title":
-# the title is dark and the game goes on, "plays": a world is shown), and
-# the message the player reads. (The loop's variable is not "name", which
-# the helpers of lib.sh set.)
+# Every case: its name, how it runs (window or headless), where it ends
+# ("level": after New Game, "title": the title is dark and the game goes on,
+# "plays": a world is shown), and the message the player reads. (The loop's
+# variable is not "name", which the helpers of lib.sh set.)
 CASES=(
-  "untouched|plays|"
-  "title-40000|title|"
-  "title-100-bytes|title|"
-  "elf-40000|level|Failed to open image:  .//Data//GFX//elf.pcx"
-  "wood-40000|level|Failed to open image:  .//Data//GFX//wood.pcx"
-  "tilemap-40000|level|Failed to open image:  .//Data//GFX//tilemap.pcx"
-  "elf-16x16|level|Character sheet smaller than 384 x 640:  .//Data//GFX//elf.pcx"
-  "wood-10x10|level|Panel smaller than 640 x 85:  .//Data//GFX//wood.pcx"
-  "level-empty|level|Level file names no map:  $LEVEL"
-  "level-binary|level|Not a text file:  $LEVEL"
-  "level-folder|level|Failed to open file:  $LEVEL"
-  "level-absurd-counts|level|Level file counts more records than it holds:  $LEVEL"
-  "map-empty|level|Map holds no tiles:  $MAP"
-  "map-binary|level|Not a text file:  $MAP"
-  "map-folder|level|Failed to open map:  $MAP"
-  "map-dev-zero|level|Not a text file:  $MAP"
+  "untouched|window|plays|"
+  "title-40000|window|title|"
+  "title-100-bytes|headless|title|"
+  "elf-40000|window|level|Failed to open image:  .//Data//GFX//elf.pcx"
+  "wood-40000|headless|level|Failed to open image:  .//Data//GFX//wood.pcx"
+  "tilemap-40000|headless|level|Failed to open image:  .//Data//GFX//tilemap.pcx"
+  "elf-16x16|headless|level|Character sheet smaller than 384 x 640:  .//Data//GFX//elf.pcx"
+  "wood-10x10|headless|level|Panel smaller than 640 x 85:  .//Data//GFX//wood.pcx"
+  "level-empty|headless|level|Level file names no map:  $LEVEL"
+  "level-binary|headless|level|Not a text file:  $LEVEL"
+  "level-folder|headless|level|Failed to open file:  $LEVEL"
+  "level-absurd-counts|headless|level|Level file counts more records than it holds:  $LEVEL"
+  "map-empty|headless|level|Map holds no tiles:  $MAP"
+  "map-binary|headless|level|Not a text file:  $MAP"
+  "map-folder|headless|level|Failed to open map:  $MAP"
+  "map-dev-zero|headless|level|Not a text file:  $MAP"
 )
 
-start_xvfb
-for entry in "${CASES[@]}"; do
-  IFS='|' read -r hostile stage wanted <<<"$entry"
-  if [ -n "${HOLLY_HOSTILE_CASES:-}" ] && [[ " $HOLLY_HOSTILE_CASES " != *" $hostile "* ]]; then
-    continue
-  fi
-  CASE_DIR="$WORK/$hostile"
-  mkdir -p "$CASE_DIR"
-  cp -r "$DATA_SOURCE" "$CASE_DIR/Data"
-  change "$hostile"
+# The headless runs' input: Enter on the title, a click on "New Game", and
+# a few seconds of the world if the level loads.
+cat >"$WORK/new-game.rec" <<'REC'
+0 down ENTER
+30 up ENTER
+100 pointer 330 404 1
+130 pointer 330 404 0
+2000 end
+REC
+
+# run_headless CASE STAGE WANTED: the game replays into memory bitmaps in the
+# case's folder; what it prints and its exit status tell the outcome.
+run_headless() {
+  status=0
+  (cd "$CASE_DIR" && DISPLAY= timeout 60 "$GAME" --headless --replay "$WORK/new-game.rec" \
+    --trace-every 1000 >"$WORK/headless.out" 2>&1) || status=$?
+  [ "$status" -ge 124 ] && fail "$1: the game did not end cleanly (status $status): $(tail -c 300 "$WORK/headless.out")"
+  case "$2" in
+    title)
+      [ "$status" = 0 ] || fail "$1: exit status $status, wanted 0: $(tail -c 300 "$WORK/headless.out")"
+      grep -q '^frame .* picture ' "$WORK/headless.out" || fail "$1: the game did not go on to the world"
+      echo "$1 (headless): no title picture, the game goes on; exit 0"
+      ;;
+    level)
+      [ "$status" = 1 ] || fail "$1: exit status $status, wanted 1"
+      text=$(cat "$WORK/headless.out")
+      [ "$text" = "$3" ] || fail "$1: message \"$text\", wanted \"$3\""
+      echo "$1 (headless): \"$text\"; exit 1"
+      ;;
+  esac
+}
+
+# run_in_window CASE STAGE WANTED: the game in the test's X server, read from
+# its screen and its message boxes.
+run_in_window() {
+  [ -n "$XVFB_PID" ] || start_xvfb
+  hostile=$1
   SOURCE_DIR="$CASE_DIR" start_game
   dismiss_sound_messages
   wait_for_window holly-hollow 15 || fail "$hostile: the game window did not open"
   sleep 0.8
-  case "$stage" in
+  case "$2" in
     title)
       screenshot "$hostile-title"
       dark=$(count_where "$hostile-title" 640x480+0+0 black)
@@ -156,11 +187,27 @@ for entry in "${CASES[@]}"; do
       to_menu "$hostile"
       click 330 404
       text=$(next_message 15)
-      [ "$text" = "$wanted" ] || fail "$hostile: message \"$text\", wanted \"$wanted\""
+      [ "$text" = "$3" ] || fail "$hostile: message \"$text\", wanted \"$3\""
       expect_status "$hostile" 1
       echo "$hostile: \"$text\"; exit 1"
       ;;
   esac
+}
+
+for entry in "${CASES[@]}"; do
+  IFS='|' read -r hostile how stage wanted <<<"$entry"
+  if [ -n "${HOLLY_HOSTILE_CASES:-}" ] && [[ " $HOLLY_HOSTILE_CASES " != *" $hostile "* ]]; then
+    continue
+  fi
+  CASE_DIR="$WORK/$hostile"
+  mkdir -p "$CASE_DIR"
+  cp -r "$DATA_SOURCE" "$CASE_DIR/Data"
+  change "$hostile"
+  if [ "$how" = headless ]; then
+    run_headless "$hostile" "$stage" "$wanted"
+  else
+    run_in_window "$hostile" "$stage" "$wanted"
+  fi
   rm -rf "$CASE_DIR"
 done
 echo "PASS"

@@ -1,4 +1,5 @@
 #!/bin/bash
+# ctest: timing
 # The music really plays. ALSA is pointed at a configuration whose default
 # device writes everything into a file (over a null device), so the game
 # finds a sound card: it starts without a message, and Allegro's software

@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 
 #include "FuzzWorld.h"
-#include "app/Globals.h"
+#include "support/Display.h"
 #include "support/Timing.h"
 #include "game/Game.h"
 #include "game/LevelCheck.h"

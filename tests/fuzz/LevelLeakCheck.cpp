@@ -6,7 +6,7 @@
 #include <sanitizer/allocator_interface.h>
 
 #include "FuzzWorld.h"
-#include "app/Globals.h"
+#include "support/Display.h"
 #include "support/Timing.h"
 #include "game/Game.h"
 

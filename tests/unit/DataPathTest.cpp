@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/Globals.h"
+#include "support/Display.h"
 #include "game/Game.h"
 #include "support/DataPath.h"
 

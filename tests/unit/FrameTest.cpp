@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../fixtures/render/FixtureTiles.h"
-#include "app/Globals.h"
+#include "support/Display.h"
 #include "support/Timing.h"
 #include "game/Game.h"
 #include "support/DepthColour.h"

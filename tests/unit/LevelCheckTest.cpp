@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "LevelTestWorld.h"
-#include "app/Globals.h"
 #include "game/Game.h"
 #include "game/LevelCheck.h"
 #include "game/LevelRecords.h"
@@ -207,8 +206,6 @@ TEST_F(LevelCheckTest, CountsWhatTheGameLoads)
     CheckedLevel checked = checkLevel("level.txt", report);
     ASSERT_EQ(report.errorCount(), 0);
 
-    screenWidth = 640;
-    screenHeight = 480;
     Game game;
     snprintf(game.levelPath, sizeof game.levelPath, "level.txt");
     game.loadLevel();

@@ -21,9 +21,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/Globals.h"
-#include "support/Timing.h"
+#include "LevelWalk.h"
 #include "game/Game.h"
+#include "support/Display.h"
+#include "support/Timing.h"
 #include "world/Block.h"
 #include "world/Npc.h"
 
@@ -66,41 +67,13 @@ void savePlainPicture(const std::string& path, int width, int height)
     destroy_bitmap(picture);
 }
 
-struct Cell {
-    int column;
-    int row;
-    bool operator<(const Cell& other) const
-    {
-        return column != other.column ? column < other.column : row < other.row;
-    }
-    bool operator==(const Cell& other) const { return column == other.column && row == other.row; }
-};
-
-Cell cellOf(const Npc& npc) { return Cell{(npc.x - 16) / 32, npc.y / 32}; }
-Cell cellOf(const Block& block) { return Cell{block.x / 32, block.y / 32}; }
-
-std::vector<Npc*> npcsOf(const Game& game)
-{
-    std::vector<Npc*> out;
-    for (ListNode* node = game.npcs; node != nullptr; node = node->link)
-        out.push_back(static_cast<Npc*>(node->data));
-    return out;
-}
-
-std::vector<Block*> blocksOf(const Game& game)
-{
-    std::vector<Block*> out;
-    for (ListNode* node = game.blocks; node != nullptr; node = node->link)
-        out.push_back(static_cast<Block*>(node->data));
-    return out;
-}
+using levelwalk::cellOf;
 
 // Runs from the source folder when the game's pictures are there; without
 // them (the level data does not depend on them) from a scratch copy of the
 // level with plain stand-in pictures.
-class LevelDataTest : public ::testing::Test {
+class LevelDataTest : public levelwalk::LevelWalkTest {
 protected:
-    Game game;
     std::string previousFolder;
     std::string scratch;
 
@@ -141,36 +114,6 @@ protected:
         EXPECT_EQ(chdir(previousFolder.c_str()), 0);
         if (!scratch.empty())
             nftw(scratch.c_str(), removeEntry, 8, FTW_DEPTH | FTW_PHYS);
-    }
-
-    Npc* npcAt(Cell cell)
-    {
-        for (Npc* npc : npcsOf(game)) {
-            if (cellOf(*npc) == cell)
-                return npc;
-        }
-        return nullptr;
-    }
-
-    Block* blockAt(Cell cell)
-    {
-        for (Block* block : blocksOf(game)) {
-            if (cellOf(*block) == cell)
-                return block;
-        }
-        return nullptr;
-    }
-
-    // Puts the elf on a cell, lets the archers and rams look, and tells
-    // whether an archer caught it.
-    bool elfSeenAt(Cell cell)
-    {
-        game.player.alive = true;
-        game.player.direction = NONE;
-        game.player.x = cell.column * 32 + 32;
-        game.player.y = cell.row * 32 + 16;
-        game.checkSightLines();
-        return !game.player.alive;
     }
 
     // Every position the elf could stand on in a cell: those its own
@@ -239,7 +182,7 @@ protected:
             play(5, keys);
             stillFor = (x == game.player.x && y == game.player.y) ? stillFor + 1 : 0;
         }
-        return Cell{(game.player.x - 16) / 32, game.player.y / 32};
+        return elfCell();
     }
 
     // Space pressed and let go with an arrow held toward what is to be
@@ -339,8 +282,8 @@ TEST_F(LevelDataTest, LoadsEveryRecordTheFileCounts)
 
     EXPECT_GT(blockCount, 0);
     EXPECT_GT(npcCount, 0);
-    EXPECT_EQ(static_cast<int>(blocksOf(game).size()), blockCount);
-    EXPECT_EQ(static_cast<int>(npcsOf(game).size()), npcCount);
+    EXPECT_EQ(static_cast<int>(blocks().size()), blockCount);
+    EXPECT_EQ(static_cast<int>(npcs().size()), npcCount);
     EXPECT_EQ(std::string(game.levelEntries[0].name), "Holly_Hollow");
 }
 
@@ -351,13 +294,13 @@ TEST_F(LevelDataTest, EveryoneStandsOnAWalkableCellOfTheirOwn)
     EXPECT_FALSE(game.isBlocked(&game.player, START_X, START_Y));
 
     std::set<Cell> taken = {Cell{17, 18}};
-    for (Npc* npc : npcsOf(game)) {
+    for (Npc* npc : npcs()) {
         Cell cell = cellOf(*npc);
         EXPECT_LT(game.map[cell.column][cell.row], 4) << "Npc at " << cell.column << "," << cell.row;
         EXPECT_TRUE(taken.insert(cell).second) << "shared cell " << cell.column << "," << cell.row;
         EXPECT_GE(cell.row, 1);
     }
-    for (Block* block : blocksOf(game)) {
+    for (Block* block : blocks()) {
         Cell cell = cellOf(*block);
         EXPECT_EQ(block->x % 32, 0);
         EXPECT_EQ(block->y % 32, 0);
@@ -368,9 +311,9 @@ TEST_F(LevelDataTest, EveryoneStandsOnAWalkableCellOfTheirOwn)
         EXPECT_GE(cell.row, 1);
     }
     // Nobody is refused at the place they start: their own test passes.
-    for (Npc* npc : npcsOf(game))
+    for (Npc* npc : npcs())
         EXPECT_FALSE(game.isBlocked(npc, npc->x, npc->y));
-    for (Block* block : blocksOf(game))
+    for (Block* block : blocks())
         EXPECT_FALSE(game.isBlocked(block, block->x + 16, block->y));
     EXPECT_FALSE(game.player.touched);
 }
@@ -379,7 +322,7 @@ TEST_F(LevelDataTest, EveryBehaviourAppearsAndFriendsSpeakOneLine)
 {
     std::set<int> friendly;
     std::set<int> hostile;
-    for (Npc* npc : npcsOf(game)) {
+    for (Npc* npc : npcs()) {
         (npc->canTalk ? friendly : hostile).insert(npc->behaviour);
         if (!npc->canTalk)
             continue;
@@ -404,7 +347,7 @@ TEST_F(LevelDataTest, EveryBehaviourAppearsAndFriendsSpeakOneLine)
 
     bool slides = false;
     bool plain = false;
-    for (Block* block : blocksOf(game))
+    for (Block* block : blocks())
         (block->slides ? slides : plain) = true;
     EXPECT_TRUE(slides);
     EXPECT_TRUE(plain);
@@ -412,7 +355,7 @@ TEST_F(LevelDataTest, EveryBehaviourAppearsAndFriendsSpeakOneLine)
 
 TEST_F(LevelDataTest, NoHostileStartsNearTheElf)
 {
-    for (Npc* npc : npcsOf(game)) {
+    for (Npc* npc : npcs()) {
         if (npc->canTalk)
             continue;
         Cell cell = cellOf(*npc);
@@ -434,7 +377,7 @@ TEST_F(LevelDataTest, TheFirstMessageTellsTheGoalAndTheQuestEndsAtTheHoard)
     // Exactly one character ends the quest: the friend in the yard's door,
     // beside the hoard, who keeps the hunters in.
     std::vector<Npc*> keepers;
-    for (Npc* npc : npcsOf(game)) {
+    for (Npc* npc : npcs()) {
         if (npc->endsQuest)
             keepers.push_back(npc);
     }
@@ -442,7 +385,7 @@ TEST_F(LevelDataTest, TheFirstMessageTellsTheGoalAndTheQuestEndsAtTheHoard)
     EXPECT_EQ(cellOf(*keepers[0]), (Cell{58, 45}));
     EXPECT_TRUE(keepers[0]->canTalk);
     // Every hostile character has something to say when it catches the elf.
-    for (Npc* npc : npcsOf(game)) {
+    for (Npc* npc : npcs()) {
         if (!npc->canTalk) {
             EXPECT_GT(std::strlen(npc->messages[0]), 0u);
         }
@@ -455,7 +398,7 @@ TEST_F(LevelDataTest, HostileWanderersCannotReachTheVillage)
     // of the wood's hedge (column 41). A hostile wanderer keeps within its
     // roam range of home, which stays clear of it.
     int wanderers = 0;
-    for (Npc* npc : npcsOf(game)) {
+    for (Npc* npc : npcs()) {
         if (npc->canTalk || npc->behaviour != RANDOM)
             continue;
         wanderers++;
@@ -474,7 +417,7 @@ TEST_F(LevelDataTest, HostileWanderersCannotReachTheVillage)
         game.updateNpcs();
         if (pass % 100 != 0)
             continue;
-        for (Npc* npc : npcsOf(game)) {
+        for (Npc* npc : npcs()) {
             if (npc->canTalk || npc->behaviour != RANDOM)
                 continue;
             Cell cell = cellOf(*npc);
@@ -549,8 +492,7 @@ TEST_F(LevelDataTest, CrateHidesTheElfFromTheLaneArcher)
     EXPECT_FALSE(elfSeenAt(Cell{48, 46}));
     // Pushed east ahead of the elf, cell by cell, it keeps hiding it.
     for (int column = 48; column < 58; column++) {
-        game.player.x = column * 32 + 32;
-        game.player.y = 46 * 32 + 16;
+        placeElfOn(Cell{column, 46});
         pushUntilResting(crate, RIGHT);
         EXPECT_EQ(cellOf(*crate), (Cell{column + 2, 46}));
         EXPECT_FALSE(elfSeenAt(Cell{column + 1, 46})) << "column " << column + 1;

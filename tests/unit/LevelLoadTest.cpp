@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "LevelTestWorld.h"
-#include "app/Globals.h"
+#include "support/Display.h"
 #include "PcxFiles.h"
 #include "support/Fatal.h"
 #include "support/Timing.h"
@@ -69,8 +69,10 @@ protected:
 
     void SetUp() override
     {
-        screenWidth = 640;
-        screenHeight = 480;
+        // Loading never asks the screen: with no mode set, the camera still
+        // starts in the middle of the 640 x 480 picture.
+        screenWidth = 0;
+        screenHeight = 0;
         msClock = 0;
         world.write("map.txt", "1 2 3\n4 0 0\n");
     }

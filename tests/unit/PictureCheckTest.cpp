@@ -80,6 +80,10 @@ TEST_F(PictureCheckTest, HeaderDecidesBeforeTheLoaderSeesTheFile)
         {"an empty file", "", PICTURE_UNREADABLE},
         {"a whole title's header and 100 bytes of pixels", pcxBytes(sized(640, 480), 100),
          PICTURE_CUT_SHORT},
+        // 64 x 1 in three planes is 192 bytes: three runs of 63 and one of
+        // 3, so 8 bytes at the least; a bound rounded down would let 7 pass.
+        {"pixel data exactly as short as runs can pack it", pcxBytes(sized(64, 1), 8), PICTURE_FITS},
+        {"one byte shorter than that", pcxBytes(sized(64, 1), 7), PICTURE_CUT_SHORT},
         {"lines claimed far longer than the file holds",
          pcxBytes(with(sized(1, 4096), &PcxFields::bytesPerLine, 65535), someLines), PICTURE_CUT_SHORT},
     };

@@ -204,25 +204,33 @@ TEST(PlayerTest, WalkCyclePingPongsOverThreeFrames)
 // Whatever frame a walk starts from (the standing frame, either end of the
 // cycle, the blink frame, an idle frame, a fresh record's frame 0) and
 // whichever way the cycle last ran, every walking tick shows one of the
-// character's own three walking frames, each a step from the last. The elf
-// and the other characters walk by the same rule.
+// character's own three walking frames, each a step from the last. A frame
+// outside the cycle walks on from the standing frame (32), the way the cycle
+// last ran. The elf and the other characters walk by the same rule.
 TEST(PlayerTest, WalkingShowsOnlyTheWalkingFrames)
 {
     struct Start {
         int offset;  // frameX - sheetColumn x 128 when the walk starts
         bool forward;
         bool idle;
+        int first;   // the first walking frame shown, less sheetColumn x 128
     };
-    std::vector<Start> starts;
-    for (int offset : {0, 32, 64, 96, -128}) {
-        for (bool forward : {false, true}) {
-            starts.push_back({offset, forward, false});
-        }
-    }
-    starts.push_back({64, true, true});  // the idle row's frames
-    starts.push_back({96, false, true});
+    const Start starts[] = {
+        {0, false, false, 32},  // at either end of the cycle it turns back
+        {0, true, false, 32},
+        {32, false, false, 0},
+        {32, true, false, 64},
+        {64, false, false, 32},
+        {64, true, false, 32},
+        {96, false, false, 0},  // the blink frame: on from the standing frame
+        {96, true, false, 64},
+        {-128, false, false, 0},  // another character's frames
+        {-128, true, false, 64},
+        {64, true, true, 64},   // the idle row's frames
+        {96, false, true, 0},
+    };
 
-    auto check = [](auto& character, const Start&, int sheetColumn) {
+    auto check = [](auto& character, const Start& start, int sheetColumn) {
         const int first = sheetColumn * 128;
         int last = -1;
         for (int tick = 0; tick < 7; tick++) {
@@ -232,6 +240,8 @@ TEST(PlayerTest, WalkingShowsOnlyTheWalkingFrames)
             EXPECT_TRUE(offset == 0 || offset == 32 || offset == 64) << "tick " << tick << ": " << offset;
             if (last >= 0) {
                 EXPECT_EQ(std::abs(offset - last), 32) << "tick " << tick;
+            } else {
+                EXPECT_EQ(offset, start.first) << "the first walking frame";
             }
             last = offset;
         }

@@ -345,28 +345,6 @@ bool hasBlockInCell(const TraceLine& line, int column, int row)
 
 } // namespace
 
-TEST(ShippedLevelReplay, WalkingSouthIntoTheImpsLaneGetsTheElfCaughtThere)
-{
-    std::string output;
-    std::vector<TraceLine> trace = replay("meadow-imp-catch.txt", "", output);
-    ASSERT_FALSE(trace.empty()) << output;
-    // Safely through the village and the hedge's gate: alive on the lane.
-    bool reachedLane = false;
-    for (const TraceLine& line : trace) {
-        if (line.clock == 2672) {
-            reachedLane = true;
-            EXPECT_EQ(line.alive, 1);
-            EXPECT_EQ(cellRow(line.elfY), 33);
-        }
-    }
-    EXPECT_TRUE(reachedLane);
-    const TraceLine& last = trace.back();
-    EXPECT_EQ(last.alive, 0) << last.text;
-    EXPECT_EQ(last.elfDirection, 9) << "the capture sequence runs";
-    EXPECT_EQ(cellRow(last.elfY), 33);
-    EXPECT_GE(last.stage, 2) << "the capture went on for seconds";
-}
-
 TEST(ShippedLevelReplay, SpaceScenariosKeepTheirFacts)
 {
     std::string output;
@@ -407,14 +385,37 @@ TEST(ShippedLevelReplay, SpaceScenariosKeepTheirFacts)
     EXPECT_EQ(cellColumn(shot.back().elfX), 45);
 }
 
-TEST(ShippedLevelReplay, RunsTheSameTwiceAndTheSameWithoutPacing)
+TEST(ShippedLevelReplay, WalkingSouthIntoTheImpsLaneGetsTheElfCaughtTheSameEveryTime)
 {
-    // The same recording gives the same states and pictures every time, and
-    // three passes per millisecond (as a loop with no pacing ran) change
-    // nothing: every gate counts whole milliseconds.
+    // One replay of the recording, read for what happens in it, then
+    // compared with the other runs of it.
     std::string output;
     std::vector<TraceLine> first = replay("meadow-imp-catch.txt", "", output);
     ASSERT_FALSE(first.empty()) << output;
+
+    // Safely through the village and the hedge's gate: alive on the lane,
+    // then caught there.
+    bool reachedLane = false;
+    for (const TraceLine& line : first) {
+        if (line.clock == 2672) {
+            reachedLane = true;
+            EXPECT_EQ(line.alive, 1);
+            EXPECT_EQ(cellRow(line.elfY), 33);
+        }
+    }
+    EXPECT_TRUE(reachedLane);
+    const TraceLine& last = first.back();
+    EXPECT_EQ(last.alive, 0) << last.text;
+    EXPECT_EQ(last.elfDirection, 9) << "the capture sequence runs";
+    EXPECT_EQ(cellRow(last.elfY), 33);
+    EXPECT_GE(last.stage, 2) << "the capture went on for seconds";
+    // The trace is of a game that moves: characters and pictures change.
+    EXPECT_NE(first.front().npcs, first.back().npcs);
+    EXPECT_NE(first.front().picture, first.back().picture);
+
+    // The same recording gives the same states and pictures every time, and
+    // three passes per millisecond (as a loop with no pacing ran) change
+    // nothing: every gate counts whole milliseconds.
     std::vector<TraceLine> second = replay("meadow-imp-catch.txt", "", output);
     std::vector<TraceLine> unpaced = replay("meadow-imp-catch.txt", "--unpaced", output);
     ASSERT_EQ(second.size(), first.size());
@@ -423,19 +424,59 @@ TEST(ShippedLevelReplay, RunsTheSameTwiceAndTheSameWithoutPacing)
         ASSERT_EQ(second[i].text, first[i].text) << "frame " << i;
         ASSERT_EQ(unpaced[i].text, first[i].text) << "frame " << i;
     }
-    // The trace is of a game that moves: characters and pictures change.
-    EXPECT_NE(first.front().npcs, first.back().npcs);
-    EXPECT_NE(first.front().picture, first.back().picture);
-}
 
-TEST(ShippedLevelReplay, TraceEveryNthFrameKeepsEveryNthLine)
-{
-    std::string output;
-    std::vector<TraceLine> all = replay("meadow-imp-catch.txt", "", output);
+    // Every 25th line of the trace, and only those.
     std::vector<TraceLine> some = replay("meadow-imp-catch.txt", "--trace-every 25", output);
     ASSERT_FALSE(some.empty()) << output;
-    ASSERT_EQ(some.size(), (all.size() + 24) / 25);
+    ASSERT_EQ(some.size(), (first.size() + 24) / 25);
     for (size_t i = 0; i < some.size(); i++) {
-        EXPECT_EQ(some[i].text, all[25 * i].text);
+        EXPECT_EQ(some[i].text, first[25 * i].text);
     }
+}
+
+// The village's quest from the title to the menu again, every leg walked
+// until something stops the elf (the long walk of the real-window
+// play-through, replayed without a window).
+TEST(ShippedLevelReplay, TheQuestIsPlayedThroughAndEnterLeadsBackToTheMenu)
+{
+    std::string output;
+    // Every 10th picture (one line in 160 ms) is enough to see each leg, and
+    // the hashing of the others is saved.
+    std::vector<TraceLine> quest = replay("quest-through.txt", "--trace-every 10", output);
+    ASSERT_FALSE(quest.empty()) << output;
+
+    bool greeted = false;
+    for (const TraceLine& line : quest) {
+        EXPECT_EQ(line.alive, 1) << line.text;
+        if (line.alive != 1) {
+            break;
+        }
+        greeted = greeted || (line.clock < 3000 && line.talking == 1 && line.box == 1);
+    }
+    EXPECT_TRUE(greeted) << "the greeter above the start spoke";
+
+    // The ice block left the hedge's gap for the archer's row; the crate
+    // went along the bottom lane, ten cells east.
+    EXPECT_TRUE(hasBlockInCell(quest.front(), 41, 20));
+    EXPECT_TRUE(hasBlockInCell(quest.back(), 54, 20)) << quest.back().text;
+    EXPECT_TRUE(hasBlockInCell(quest.front(), 49, 46));
+    EXPECT_TRUE(hasBlockInCell(quest.back(), 59, 46)) << quest.back().text;
+
+    // Below the yard's door, talking to the hoard's keeper.
+    const TraceLine& last = quest.back();
+    EXPECT_EQ(cellColumn(last.elfX), 58);
+    EXPECT_EQ(cellRow(last.elfY), 46);
+    EXPECT_EQ(last.talking, 1);
+
+    // Enter at 111950 ended the game loop there (the quest was done), long
+    // before the recording's end holds Escape at 113650; no frame follows,
+    // so the menu was shown.
+    size_t endAt = output.rfind("\nend ");
+    ASSERT_NE(endAt, std::string::npos) << output.substr(output.size() > 500 ? output.size() - 500 : 0);
+    TraceLine end;
+    std::string endText = output.substr(endAt + 5, output.find('\n', endAt + 1) - endAt - 5);
+    ASSERT_TRUE(parseTrace(endText, end)) << endText;
+    EXPECT_GE(end.clock, 111950);
+    EXPECT_LT(end.clock, 112100) << endText;
+    EXPECT_EQ(output.find("\nframe ", endAt), std::string::npos) << "a frame after the game loop ended";
 }

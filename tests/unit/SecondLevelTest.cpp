@@ -9,9 +9,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/Globals.h"
+#include "LevelWalk.h"
 #include "game/Game.h"
 #include "game/LevelCheck.h"
+#include "support/Display.h"
 #include "support/Timing.h"
 #include "world/Block.h"
 #include "world/Npc.h"
@@ -20,28 +21,12 @@ namespace {
 
 const char* const LEVEL_PATH = ".//Data//Levels//level2.txt";
 
-struct Cell {
-    int column;
-    int row;
-    bool operator==(const Cell& other) const { return column == other.column && row == other.row; }
-};
-
-Cell cellOf(const Npc& npc) { return Cell{(npc.x - 16) / 32, npc.y / 32}; }
-Cell cellOf(const Block& block) { return Cell{block.x / 32, block.y / 32}; }
-
-template <typename Record>
-std::vector<Record*> recordsOf(ListNode* node)
-{
-    std::vector<Record*> out;
-    for (; node != nullptr; node = node->link)
-        out.push_back(static_cast<Record*>(node->data));
-    return out;
-}
+using levelwalk::cellOf;
+using levelwalk::recordsOf;
 
 // Runs in the source folder, where the game's data is.
-class SecondLevelTest : public ::testing::Test {
+class SecondLevelTest : public levelwalk::LevelWalkTest {
 protected:
-    Game game;
     std::string previousFolder;
 
     void SetUp() override
@@ -60,36 +45,6 @@ protected:
 
     void TearDown() override { EXPECT_EQ(chdir(previousFolder.c_str()), 0); }
 
-    Npc* npcAt(Cell cell)
-    {
-        for (Npc* npc : recordsOf<Npc>(game.npcs)) {
-            if (cellOf(*npc) == cell)
-                return npc;
-        }
-        return nullptr;
-    }
-
-    Block* blockAt(Cell cell)
-    {
-        for (Block* block : recordsOf<Block>(game.blocks)) {
-            if (cellOf(*block) == cell)
-                return block;
-        }
-        return nullptr;
-    }
-
-    // Puts the elf on a cell, lets the archers and rams look, and tells
-    // whether an archer caught it.
-    bool elfSeenAt(Cell cell)
-    {
-        game.player.alive = true;
-        game.player.direction = NONE;
-        game.player.x = cell.column * 32 + 32;
-        game.player.y = cell.row * 32;
-        game.checkSightLines();
-        return !game.player.alive;
-    }
-
     void pushUntilResting(Block* block, Direction direction)
     {
         block->direction = direction;
@@ -103,8 +58,7 @@ protected:
     // A ram, lined up with the elf, charges; the cell it stops in.
     Cell ramStopsAt(Npc* ram, Cell elf)
     {
-        game.player.x = elf.column * 32 + 32;
-        game.player.y = elf.row * 32;
+        placeElfOn(elf);
         game.checkSightLines();
         for (int pass = 0; pass < 2000 && ram->direction != NONE; pass++) {
             msClock = msClock + 100;
@@ -137,8 +91,7 @@ TEST_F(SecondLevelTest, IceBlockSlidesUpTheLaneToTheArcherAndShieldsIt)
     ASSERT_EQ(archer->behaviour, ARCHER);
     EXPECT_FALSE(elfSeenAt(Cell{21, 14}));
 
-    game.player.x = 21 * 32 + 32;
-    game.player.y = 14 * 32;
+    placeElfOn(Cell{21, 14});
     pushUntilResting(ice, RIGHT);
     EXPECT_EQ(cellOf(*ice), (Cell{36, 14}));
 
@@ -156,11 +109,10 @@ TEST_F(SecondLevelTest, GiftInTheGardenGateGoesInOneCellAPush)
     Block* gift = blockAt(Cell{14, 12});
     ASSERT_NE(gift, nullptr);
     ASSERT_FALSE(gift->slides);
-    game.player.x = 14 * 32 + 32;
-    game.player.y = 13 * 32;
+    placeElfOn(Cell{14, 13});
     pushUntilResting(gift, UP);
     EXPECT_EQ(cellOf(*gift), (Cell{14, 11}));
-    game.player.y = 12 * 32;
+    placeElfOn(Cell{14, 12});
     pushUntilResting(gift, UP);
     EXPECT_EQ(cellOf(*gift), (Cell{14, 10}));
     // The gardener can be reached beside it.

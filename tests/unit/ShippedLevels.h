@@ -16,7 +16,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/Globals.h"
+#include "support/Display.h"
 #include "game/Game.h"
 #include "support/Timing.h"
 

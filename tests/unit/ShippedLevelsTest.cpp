@@ -10,7 +10,7 @@
 #include <set>
 
 #include "ShippedLevels.h"
-#include "app/Globals.h"
+#include "support/Display.h"
 #include "game/Game.h"
 #include "game/Reach.h"
 #include "support/Display.h"

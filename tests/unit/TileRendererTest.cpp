@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "../fixtures/render/FixtureTiles.h"
-#include "app/Globals.h"
+#include "support/Display.h"
 #include "game/Game.h"
 
 using fixture::lastDrawn;

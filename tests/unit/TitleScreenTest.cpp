@@ -10,9 +10,9 @@
 #include <sys/stat.h>
 
 #include "PcxFiles.h"
-#include "app/TitleScreen.h"
-
 #include "app/TitleChoice.h"
+#include "app/TitleScreen.h"
+#include "support/Pictures.h"
 
 namespace {
 

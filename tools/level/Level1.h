@@ -108,7 +108,7 @@ const int START_COLUMN = 17;
 const int START_ROW = 18;
 
 // Blocks, by the cell they rest on.
-struct BlockSpec {
+struct BlockPlacement {
     int column;
     int row;
     int tile;       // 44 crate, 45 red gift, 46 green gift, 47 ice
@@ -116,7 +116,7 @@ struct BlockSpec {
     bool slides;
 };
 
-const BlockSpec BLOCKS[] = {
+const BlockPlacement BLOCKS[] = {
     {41, 20, 47, 20, true},   // plugs the gap in the hedge; pushed east it slides to the archer
     {37, 14, 47, 20, true},   // skating blocks on the pond
     {33, 22, 47, 20, true},
@@ -129,7 +129,7 @@ const BlockSpec BLOCKS[] = {
 
 // Characters, by the cell they stand on; the level file gives an Npc's
 // column one more than its cell's, since its x is its frame's right edge.
-struct NpcSpec {
+struct NpcPlacement {
     const char* keyword;
     int column;
     int row;
@@ -139,7 +139,7 @@ struct NpcSpec {
     const char* message;  // one word: words joined by '_', shown in the message box
 };
 
-const NpcSpec NPCS[] = {
+const NpcPlacement NPCS[] = {
     // The village: friendly folk with advice. The elf beside the start says
     // what the quest is; its message is the first one a player meets.
     {"WALL_LEFT", 17, 17, 1, 40, 250,

@@ -1,4 +1,0 @@
-#include "app/Globals.h"
-
-int screenWidth = 0;
-int screenHeight = 0;

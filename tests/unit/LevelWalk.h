@@ -1,0 +1,93 @@
+// What the tests of the shipped levels share: finding a level's characters
+// and blocks by the cell they stand on, and putting the elf on a cell the way
+// the level loader puts characters there, so the tests follow the game's own
+// placing rule.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "game/Game.h"
+#include "support/LinkedList.h"
+#include "world/Block.h"
+#include "world/Cell.h"
+#include "world/Npc.h"
+
+// Cells in order, so a test can keep a set of them.
+inline bool operator<(const Cell& a, const Cell& b)
+{
+    return a.column != b.column ? a.column < b.column : a.row < b.row;
+}
+
+namespace levelwalk {
+
+template <typename Record>
+std::vector<Record*> recordsOf(ListNode* node)
+{
+    std::vector<Record*> out;
+    for (; node != nullptr; node = node->link) {
+        out.push_back(static_cast<Record*>(node->data));
+    }
+    return out;
+}
+
+inline Cell cellOf(const Npc& npc)
+{
+    return characterCell(npc.x, npc.y);
+}
+
+inline Cell cellOf(const Block& block)
+{
+    return blockCell(block.x, block.y);
+}
+
+// A loaded level's game, with the look-ups and placings its tests use.
+class LevelWalkTest : public ::testing::Test {
+protected:
+    Game game;
+
+    std::vector<Npc*> npcs() { return recordsOf<Npc>(game.npcs); }
+    std::vector<Block*> blocks() { return recordsOf<Block>(game.blocks); }
+
+    Npc* npcAt(Cell cell)
+    {
+        for (Npc* npc : npcs()) {
+            if (cellOf(*npc) == cell) {
+                return npc;
+            }
+        }
+        return nullptr;
+    }
+
+    Block* blockAt(Cell cell)
+    {
+        for (Block* block : blocks()) {
+            if (cellOf(*block) == cell) {
+                return block;
+            }
+        }
+        return nullptr;
+    }
+
+    // The elf stands on the cell as a character the level put there would.
+    void placeElfOn(Cell cell)
+    {
+        game.player.x = characterXOn(cell);
+        game.player.y = characterYOn(cell);
+    }
+
+    Cell elfCell() const { return characterCell(game.player.x, game.player.y); }
+
+    // Puts the elf on a cell, lets the archers and rams look, and tells
+    // whether an archer caught it.
+    bool elfSeenAt(Cell cell)
+    {
+        game.player.alive = true;
+        game.player.direction = NONE;
+        placeElfOn(cell);
+        game.checkSightLines();
+        return !game.player.alive;
+    }
+};
+
+} // namespace levelwalk
