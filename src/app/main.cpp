@@ -7,6 +7,7 @@
 #include "app/TitleScreen.h"
 #include "game/Game.h"
 #include "game/ReplayTrace.h"
+#include "game/SavedProgress.h"
 #include "support/DataPath.h"
 #include "support/Display.h"
 #include "support/InputSeam.h"
@@ -61,6 +62,11 @@ int main(int argc, char** argv)
 
     Game* game = new Game();
     game->chosenLevelPath = options.levelPath;
+    // A headless replay is a check: it reads and writes none of the
+    // player's files.
+    if (!options.headless) {
+        setProgressFile(defaultProgressFile());
+    }
     if (options.headless) {
         startUpHeadless();
     } else {

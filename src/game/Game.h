@@ -82,6 +82,10 @@ public:
     // A level file named on the command line, opened as given (relative to
     // the working folder) instead of the village; empty: the village.
     std::string chosenLevelPath;
+    // The level file (in Data/Levels) the menu's choice starts with: the
+    // first level for "New Game", the saved one for "Load Game"; empty: the
+    // village.
+    std::string startLevel;
     // How the elf's run of this level ends (Outcome.cpp): caught by a
     // character, or the quest done; Enter then goes on.
     const Npc* caughtBy;   // the character that caught the elf, or none

@@ -4,6 +4,8 @@
 
 #include "app/Globals.h"
 #include "game/Game.h"
+#include "game/LevelOrder.h"
+#include "game/SavedProgress.h"
 #include "game/ReplayTrace.h"
 #include "support/Bitmaps.h"
 #include "support/DataPath.h"
@@ -23,7 +25,8 @@ void Game::playSequence()
     // A new game starts with a fresh elf even when no level is loaded.
     startLevelClean();
     playOver = false;
-    snprintf(levelPath, sizeof levelPath, "%s", LEVEL_PATH);
+    std::string startPath = startLevel.empty() ? std::string(LEVEL_PATH) : levelPathOf(startLevel);
+    snprintf(levelPath, sizeof levelPath, "%s", startPath.c_str());
 
     MIDI* song = load_midi(dataPath(GAME_SONG_PATH).c_str());
     if (song == nullptr) {
@@ -93,8 +96,11 @@ void Game::afterGameLoop()
 
 void Game::newGame()
 {
+    startLevel = firstLevel();
 }
 
+// The furthest level reached, or the first when nothing was saved.
 void Game::loadGame()
 {
+    startLevel = levelToLoad();
 }
