@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Globals.h"
+#include "support/CloseButton.h"
 #include "support/DataPath.h"
 #include "support/Display.h"
 #include "support/Timing.h"
@@ -64,6 +65,7 @@ void startUp()
     if (setDisplayMode(screenWidth, screenHeight) < 0) {
         failVideoMode();
     }
+    installCloseButton();
     if (install_timer() != 0) {
         failWithReport("ERROR:  Failed to install timer.  Terminating program.\n");
     }

@@ -23,6 +23,7 @@
 #include <cstring>
 #include <thread>
 
+#include "support/CloseButton.h"
 #include "support/Display.h"
 #include "support/Timing.h"
 
@@ -372,6 +373,7 @@ void startLoop()
 
 void inputPass()
 {
+    holdEscapeOnClose();
     if (seam.mode == InputMode::RECORDING) {
         recordChanges();
     } else if (seam.mode == InputMode::REPLAYING) {
