@@ -14,6 +14,7 @@
 #include "support/InputSeam.h"
 #include "support/Music.h"
 #include "support/NamedColour.h"
+#include "support/Settings.h"
 
 namespace {
 
@@ -52,13 +53,26 @@ void installSound()
     }
 }
 
+std::string startSettingsPath;
+SettingsOverrides startOverrides;
+
 } // namespace
+
+void setStartSettings(const std::string& path, const SettingsOverrides& overrides)
+{
+    startSettingsPath = path;
+    startOverrides = overrides;
+}
 
 void startUp()
 {
     if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) {
         failWithReport("ERROR:  Failed to initialize allegro library.  Terminating program.\n");
     }
+    // The settings are read through the library's configuration functions,
+    // so only once it has started.
+    loadRunSettings(startSettingsPath, startOverrides);
+    setDisplayOptions(runSettings().fullscreen, runSettings().scale);
     screenWidth = 640;
     screenHeight = 480;
     set_color_depth(24);
@@ -77,6 +91,7 @@ void startUp()
     }
     text_mode(MAGENTA);
     installSound();
+    applySoundSettings(runSettings());
     // Without the millisecond clock nothing in the game would ever move.
     if (install_int_ex(msTimerCallback, MSEC_TO_TIMER(1)) != 0) {
         failWithReport("ERROR:  Failed to install timer interrupt.  Terminating program.\n");

@@ -11,6 +11,7 @@
 #include "support/DataPath.h"
 #include "support/Display.h"
 #include "support/InputSeam.h"
+#include "support/Settings.h"
 
 namespace {
 
@@ -44,7 +45,11 @@ int main(int argc, char** argv)
         fprintf(stderr, "holly-hollow: %s", notFound.c_str());
         return NO_DATA_EXIT_STATUS;
     }
-    setDisplayOptions(options.fullscreen, options.scale);
+    SettingsOverrides overrides;
+    overrides.fullscreen = options.fullscreen ? 1 : options.windowed ? 0 : -1;
+    overrides.scale = options.scale;
+    overrides.musicVolume = options.musicVolume;
+    overrides.soundEffects = options.soundEffects;
 
     // The input files are opened before any window, so a wrong name ends
     // the program at once.
@@ -66,6 +71,7 @@ int main(int argc, char** argv)
     // player's files.
     if (!options.headless) {
         setProgressFile(defaultProgressFile());
+        setStartSettings(defaultSettingsFile(), overrides);
     }
     if (options.headless) {
         startUpHeadless();

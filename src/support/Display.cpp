@@ -52,6 +52,11 @@ int displayScale()
     return scale;
 }
 
+bool displayFullscreen()
+{
+    return wholeScreen;
+}
+
 int setDisplayMode(int width, int height)
 {
     int card = wholeScreen ? GFX_AUTODETECT_FULLSCREEN : GFX_AUTODETECT_WINDOWED;

@@ -14,6 +14,7 @@ struct BITMAP;
 // screen), scale times larger. Set once before the first mode is set.
 void setDisplayOptions(bool fullscreen, int scale);
 int displayScale();
+bool displayFullscreen();
 
 // Sets the graphics mode for a picture of width x height at the current
 // colour depth: a window (or the whole screen) of scale times that size.
