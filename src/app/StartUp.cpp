@@ -80,6 +80,7 @@ void startUp()
         failVideoMode();
     }
     installCloseButton();
+    watchWindowFocus();
     if (install_timer() != 0) {
         failWithReport("ERROR:  Failed to install timer.  Terminating program.\n");
     }

@@ -95,6 +95,7 @@ public:
     bool playOver;         // the play sequence ends: back to the menu
     Snowball snowball;
     GroundPicture ground;  // the map's ground drawn once, for the frames
+    bool pauseKeyHeld;     // P was down at the last pass (Pause.cpp)
 
     Game();
     ~Game();
@@ -142,6 +143,11 @@ public:
     void completeQuest(const Npc* keeper);
     void updateOutcome();
     void animatePlayer();
+
+    // Pausing (Pause.cpp): P or the window losing the focus pause the game
+    // until P or a click.
+    void pauseIfAsked();
+    void runPause();
 
     // Drawing (TileRenderer.cpp, FrameDraw.cpp, OutcomeDraw.cpp).
     void drawTiles();

@@ -55,13 +55,16 @@ void Game::gameLoop()
     view = create_sub_bitmap(backBuffer, 0, 0, 640, 400);
     overlay = create_bitmap(640, 400);
     quitRequested = false;
-    // A Space held down before the game began is no press of this game.
+    // A Space held down before the game began is no press of this game;
+    // nor is a P.
     forgetKeyHits();
+    pauseKeyHeld = true;
 
     // One pass per millisecond of game clock; a picture only when one is due.
     inputPass();
     startLoop();
     while (!key[KEY_ESC] && !quitRequested) {
+        pauseIfAsked();
         if (player.alive && !questDone) {
             updatePlayer();
         }

@@ -9,6 +9,10 @@
 //   STAMP clock NEW         the game clock jumped from STAMP to NEW at the
 //                           end of that pass (the game had stalled)
 //   STAMP end               the recording stops; a replay holds Escape here
+//   STAMP pause             the game paused in this pass; the changes until
+//                           it goes on carry the same STAMP (its clock
+//                           stands still meanwhile)
+//   STAMP focus-lost        the window lost the input focus (the game pauses)
 //
 // KEY is a name (ESC, ENTER, SPACE, LEFT, RIGHT, UP, DOWN, A to Z, 0 to 9,
 // ENTER_PAD) or Allegro's key number. The game clock starts at 0 when the
@@ -17,6 +21,7 @@
 #include "support/InputSeam.h"
 
 #include <allegro.h>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -64,6 +69,11 @@ struct SeamState {
 SeamState seam;
 // Set once the timer runs: only then can the live game rest on it.
 bool followingTimer = false;
+// The window lost the focus (set from the library's thread) / and the pass
+// that is to see it.
+std::atomic<bool> focusLostLive(false);
+bool focusLostSeen = false;
+const int PAUSE_REST_MS = 2;
 
 int clockNow()
 {
@@ -122,6 +132,20 @@ bool readKey(const char* cText, int& iKey)
     return true;
 }
 
+// The pause marker and the focus loss: a word and nothing after it.
+bool readPauseLine(const char* cWhat, const char* cRest, InputEvent& event)
+{
+    char cExtra[2];
+    if (strcmp(cWhat, "pause") == 0) {
+        event.kind = InputEvent::PAUSE;
+    } else if (strcmp(cWhat, "focus-lost") == 0) {
+        event.kind = InputEvent::FOCUS_LOST;
+    } else {
+        return false;
+    }
+    return sscanf(cRest, "%1s", cExtra) != 1;
+}
+
 // One non-comment line; false when it is not a well-formed change.
 bool readLine(char* cLine, InputEvent& event)
 {
@@ -152,7 +176,7 @@ bool readLine(char* cLine, InputEvent& event)
         event.kind = InputEvent::END;
         return sscanf(cRest, "%1s", cExtra) != 1;
     }
-    return false;
+    return readPauseLine(cWhat, cRest, event);
 }
 
 void writeEvent(const InputEvent& event)
@@ -194,6 +218,40 @@ void recordChanges()
     }
 }
 
+void applyEvent(const InputEvent& event)
+{
+    switch (event.kind) {
+    case InputEvent::PRESS:
+        key[event.key] = 1;
+        break;
+    case InputEvent::RELEASE:
+        key[event.key] = 0;
+        break;
+    case InputEvent::POINTER:
+        seam.pointerX = event.x;
+        seam.pointerY = event.y;
+        seam.pointerButtons = event.buttons;
+        break;
+    case InputEvent::END:
+        seam.ended = true;
+        break;
+    case InputEvent::FOCUS_LOST:
+        focusLostSeen = true;
+        break;
+    case InputEvent::CLOCK:
+    case InputEvent::PAUSE:
+    case InputEvent::PAD:
+        break;
+    }
+}
+
+// A pause marker of this pass waits for the game to pause (pausePass takes
+// it); one the game passed by is dropped.
+bool pausesHere(const InputEvent& event, int now)
+{
+    return event.kind == InputEvent::PAUSE && event.stamp == now;
+}
+
 // Puts every recorded change due by now in place, up to a clock jump (which
 // belongs to the end of its pass).
 void replayChanges()
@@ -201,27 +259,10 @@ void replayChanges()
     int now = clockNow();
     while (seam.next < seam.events.size()) {
         const InputEvent& event = seam.events[seam.next];
-        if (event.stamp > now || event.kind == InputEvent::CLOCK) {
+        if (event.stamp > now || event.kind == InputEvent::CLOCK || pausesHere(event, now)) {
             break;
         }
-        switch (event.kind) {
-        case InputEvent::PRESS:
-            key[event.key] = 1;
-            break;
-        case InputEvent::RELEASE:
-            key[event.key] = 0;
-            break;
-        case InputEvent::POINTER:
-            seam.pointerX = event.x;
-            seam.pointerY = event.y;
-            seam.pointerButtons = event.buttons;
-            break;
-        case InputEvent::END:
-            seam.ended = true;
-            break;
-        case InputEvent::CLOCK:
-            break;
-        }
+        applyEvent(event);
         seam.next++;
     }
     if (seam.next >= seam.events.size()) {
@@ -230,6 +271,25 @@ void replayChanges()
     if (seam.ended) {
         key[KEY_ESC] = 1;
     }
+}
+
+void onSwitchOut()
+{
+    focusLostLive = true;
+}
+
+// A focus loss the library reported counts in the pass that sees it (live
+// and recording; a replay has the recorded ones).
+void takeLiveFocusLoss()
+{
+    if (!focusLostLive.exchange(false) || seam.mode == InputMode::REPLAYING) {
+        return;
+    }
+    focusLostSeen = true;
+    InputEvent event;
+    event.stamp = clockNow();
+    event.kind = InputEvent::FOCUS_LOST;
+    writeEvent(event);
 }
 
 bool atPictureBoundary()
@@ -303,6 +363,11 @@ std::string formatEvent(const InputEvent& event)
                + std::to_string(event.buttons) + "\n";
     case InputEvent::CLOCK:
         return line + " clock " + std::to_string(event.x) + "\n";
+    case InputEvent::PAUSE:
+        return line + " pause\n";
+    case InputEvent::FOCUS_LOST:
+        return line + " focus-lost\n";
+    case InputEvent::PAD:
     case InputEvent::END:
         break;
     }
@@ -354,6 +419,7 @@ void stopInput()
         fclose(seam.file);
     }
     seam = SeamState();
+    focusLostSeen = false;
 }
 
 InputMode inputMode()
@@ -379,6 +445,63 @@ void inputPass()
     } else if (seam.mode == InputMode::REPLAYING) {
         replayChanges();
     }
+    takeLiveFocusLoss();
+}
+
+void notePause()
+{
+    InputEvent event;
+    event.stamp = clockNow();
+    event.kind = InputEvent::PAUSE;
+    writeEvent(event);
+}
+
+void pausePass()
+{
+    if (seam.mode != InputMode::REPLAYING) {
+        inputPass();
+        std::this_thread::sleep_for(std::chrono::milliseconds(PAUSE_REST_MS));
+        return;
+    }
+    holdEscapeOnClose();
+    // The clock stands still: the recorded changes come one a pass, whatever
+    // their stamps say. A clock jump cannot happen in a pause.
+    while (seam.next < seam.events.size() && (seam.events[seam.next].kind == InputEvent::PAUSE ||
+                                               seam.events[seam.next].kind == InputEvent::CLOCK)) {
+        seam.next++;
+    }
+    if (seam.next < seam.events.size()) {
+        applyEvent(seam.events[seam.next]);
+        seam.next++;
+    } else {
+        seam.ended = true;
+    }
+    if (seam.ended) {
+        key[KEY_ESC] = 1;
+    }
+}
+
+void resumeAfterPause()
+{
+    // The rest of the changes the pass that went on saw.
+    if (seam.mode == InputMode::REPLAYING) {
+        replayChanges();
+    } else if (followingTimer) {
+        followTimer();
+    }
+}
+
+bool takeFocusLost()
+{
+    bool lost = focusLostSeen;
+    focusLostSeen = false;
+    return lost;
+}
+
+void watchWindowFocus()
+{
+    set_display_switch_mode(SWITCH_BACKGROUND);
+    set_display_switch_callback(SWITCH_OUT, onSwitchOut);
 }
 
 bool pictureDue()
