@@ -11,6 +11,7 @@
 #include "support/Display.h"
 #include "support/Timing.h"
 #include "support/Fatal.h"
+#include "support/Gamepad.h"
 #include "support/InputSeam.h"
 #include "support/Music.h"
 #include "support/NamedColour.h"
@@ -90,6 +91,7 @@ void startUp()
     if (install_mouse() < 0) {
         failWithReport("ERROR:  Failed to install mouse.  Terminating program.\n");
     }
+    installGamepad();
     text_mode(MAGENTA);
     installSound();
     applySoundSettings(runSettings());

@@ -13,6 +13,10 @@
 //                           it goes on carry the same STAMP (its clock
 //                           stands still meanwhile)
 //   STAMP focus-lost        the window lost the input focus (the game pauses)
+//   STAMP pad X Y B         the gamepad changed: X -1 left, 1 right, Y -1 up,
+//                           1 down, B its buttons (1: the first, 2: Start,
+//                           4: Back); the keys it stands for are not also
+//                           written as keys
 //
 // KEY is a name (ESC, ENTER, SPACE, LEFT, RIGHT, UP, DOWN, A to Z, 0 to 9,
 // ENTER_PAD) or Allegro's key number. The game clock starts at 0 when the
@@ -30,6 +34,7 @@
 
 #include "support/CloseButton.h"
 #include "support/Display.h"
+#include "support/Gamepad.h"
 #include "support/Timing.h"
 
 namespace {
@@ -64,6 +69,7 @@ struct SeamState {
     int pointerX = 0;
     int pointerY = 0;
     int pointerButtons = 0;
+    PadState pad;        // the pad as last read or replayed
 };
 
 SeamState seam;
@@ -146,6 +152,19 @@ bool readPauseLine(const char* cWhat, const char* cRest, InputEvent& event)
     return sscanf(cRest, "%1s", cExtra) != 1;
 }
 
+// The gamepad's state: two directions and the buttons.
+bool readPadLine(const char* cWhat, const char* cRest, InputEvent& event)
+{
+    char cExtra[2];
+    if (strcmp(cWhat, "pad") != 0) {
+        return false;
+    }
+    event.kind = InputEvent::PAD;
+    return sscanf(cRest, "%d %d %d %1s", &event.x, &event.y, &event.buttons, cExtra) == 3 && event.x >= -1 &&
+           event.x <= 1 && event.y >= -1 && event.y <= 1 && event.buttons >= 0 &&
+           event.buttons <= (PAD_ACTION | PAD_START | PAD_BACK);
+}
+
 // One non-comment line; false when it is not a well-formed change.
 bool readLine(char* cLine, InputEvent& event)
 {
@@ -176,7 +195,7 @@ bool readLine(char* cLine, InputEvent& event)
         event.kind = InputEvent::END;
         return sscanf(cRest, "%1s", cExtra) != 1;
     }
-    return readPauseLine(cWhat, cRest, event);
+    return readPauseLine(cWhat, cRest, event) || readPadLine(cWhat, cRest, event);
 }
 
 void writeEvent(const InputEvent& event)
@@ -190,7 +209,8 @@ void recordChanges()
 {
     int now = clockNow();
     for (int k = 1; k < KEY_MAX; k++) {
-        char down = key[k] ? 1 : 0;
+        // A key the pad holds is the pad's: written as the pad's state.
+        char down = key[k] && !padHolds(k) ? 1 : 0;
         if (down != seam.lastKeys[k]) {
             seam.lastKeys[k] = down;
             InputEvent event;
@@ -238,11 +258,35 @@ void applyEvent(const InputEvent& event)
     case InputEvent::FOCUS_LOST:
         focusLostSeen = true;
         break;
+    case InputEvent::PAD:
+        seam.pad.x = event.x;
+        seam.pad.y = event.y;
+        seam.pad.buttons = event.buttons;
+        break;
     case InputEvent::CLOCK:
     case InputEvent::PAUSE:
-    case InputEvent::PAD:
         break;
     }
+}
+
+// The pad live (written down when recording), or as replayed; then the keys
+// it stands for.
+void padPass()
+{
+    if (seam.mode != InputMode::REPLAYING) {
+        PadState now = readPad();
+        if (seam.mode == InputMode::RECORDING && now != seam.pad) {
+            InputEvent event;
+            event.stamp = clockNow();
+            event.kind = InputEvent::PAD;
+            event.x = now.x;
+            event.y = now.y;
+            event.buttons = now.buttons;
+            writeEvent(event);
+        }
+        seam.pad = now;
+    }
+    applyPad(seam.pad);
 }
 
 // A pause marker of this pass waits for the game to pause (pausePass takes
@@ -368,6 +412,8 @@ std::string formatEvent(const InputEvent& event)
     case InputEvent::FOCUS_LOST:
         return line + " focus-lost\n";
     case InputEvent::PAD:
+        return line + " pad " + std::to_string(event.x) + " " + std::to_string(event.y) + " " +
+               std::to_string(event.buttons) + "\n";
     case InputEvent::END:
         break;
     }
@@ -420,6 +466,7 @@ void stopInput()
     }
     seam = SeamState();
     focusLostSeen = false;
+    forgetPad();
 }
 
 InputMode inputMode()
@@ -445,6 +492,7 @@ void inputPass()
     } else if (seam.mode == InputMode::REPLAYING) {
         replayChanges();
     }
+    padPass();
     takeLiveFocusLoss();
 }
 
@@ -476,6 +524,7 @@ void pausePass()
     } else {
         seam.ended = true;
     }
+    padPass();
     if (seam.ended) {
         key[KEY_ESC] = 1;
     }
@@ -486,6 +535,7 @@ void resumeAfterPause()
     // The rest of the changes the pass that went on saw.
     if (seam.mode == InputMode::REPLAYING) {
         replayChanges();
+        padPass();
     } else if (followingTimer) {
         followTimer();
     }
