@@ -2,14 +2,28 @@
 
 #include <vector>
 
+#include "game/Campaign.h"
+#include "support/DataPath.h"
+
 namespace {
 
 const char* const LEVEL_FOLDER = ".//Data//Levels//";
+const char* const VILLAGE = "level1.txt";
 
-// The levels in play order.
+// The levels in play order: the campaign's list, read once from the data in
+// use. Without a usable list there is only the village, and no progress.
 const std::vector<std::string>& levels()
 {
-    static const std::vector<std::string> order = {"level1.txt", "level2.txt"};
+    static std::vector<std::string> order;
+    if (order.empty()) {
+        Campaign campaign;
+        std::string error;
+        if (loadCampaign(dataPath(CAMPAIGN_PATH), campaign, error) && !campaign.levels.empty()) {
+            order = campaign.levels;
+        } else {
+            order.push_back(VILLAGE);
+        }
+    }
     return order;
 }
 

@@ -1,5 +1,6 @@
-// The order the game's own levels are played in, by file name in
-// Data/Levels ("level1.txt"). Saved progress names levels this way.
+// The order the game's own levels are played in (the campaign's list), by
+// file name in Data/Levels ("level1.txt"). Saved progress names levels this
+// way.
 #pragma once
 
 #include <string>
