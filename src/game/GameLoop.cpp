@@ -102,8 +102,14 @@ void Game::newGame()
     startLevel = firstLevel();
 }
 
-// The furthest level reached, or the first when nothing was saved.
+// The furthest level reached, or the first when nothing was saved. A replay
+// starts the level its recording noted.
 void Game::loadGame()
 {
+    if (inputMode() == InputMode::REPLAYING) {
+        startLevel = levelAt(replayedLoadedLevel());
+        return;
+    }
     startLevel = levelToLoad();
+    noteLoadedLevel(levelRank(startLevel));
 }

@@ -44,6 +44,11 @@ int levelRank(const std::string& levelFile)
     return -1;
 }
 
+std::string levelAt(int rank)
+{
+    return rank >= 0 && rank < static_cast<int>(levels().size()) ? levels()[rank] : levels().front();
+}
+
 std::string levelAfter(const std::string& levelFile)
 {
     int rank = levelRank(levelFile);

@@ -12,6 +12,9 @@ std::string firstLevel();
 // is not one of them.
 int levelRank(const std::string& levelFile);
 
+// The level at this place, or the first for a place the order does not have.
+std::string levelAt(int rank);
+
 // The level after this one, or "" after the last and for a level that is
 // not in the order.
 std::string levelAfter(const std::string& levelFile);

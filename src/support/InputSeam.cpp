@@ -13,6 +13,8 @@
 //                           it goes on carry the same STAMP (its clock
 //                           stands still meanwhile)
 //   STAMP focus-lost        the window lost the input focus (the game pauses)
+//   STAMP load N            "Load Game" started the campaign's level N
+//                           (0 the first), from the recording machine's save
 //   STAMP pad X Y B         the gamepad changed: X -1 left, 1 right, Y -1 up,
 //                           1 down, B its buttons (1: the first, 2: Start,
 //                           4: Back); the keys it stands for are not also
@@ -70,6 +72,7 @@ struct SeamState {
     int pointerY = 0;
     int pointerButtons = 0;
     PadState pad;        // the pad as last read or replayed
+    int loadedLevel = -1;
 };
 
 SeamState seam;
@@ -152,6 +155,17 @@ bool readPauseLine(const char* cWhat, const char* cRest, InputEvent& event)
     return sscanf(cRest, "%1s", cExtra) != 1;
 }
 
+// The level "Load Game" started.
+bool readLoadLine(const char* cWhat, const char* cRest, InputEvent& event)
+{
+    char cExtra[2];
+    if (strcmp(cWhat, "load") != 0) {
+        return false;
+    }
+    event.kind = InputEvent::LOAD;
+    return sscanf(cRest, "%d %1s", &event.x, cExtra) == 1 && event.x >= 0;
+}
+
 // The gamepad's state: two directions and the buttons.
 bool readPadLine(const char* cWhat, const char* cRest, InputEvent& event)
 {
@@ -195,7 +209,8 @@ bool readLine(char* cLine, InputEvent& event)
         event.kind = InputEvent::END;
         return sscanf(cRest, "%1s", cExtra) != 1;
     }
-    return readPauseLine(cWhat, cRest, event) || readPadLine(cWhat, cRest, event);
+    return readPauseLine(cWhat, cRest, event) || readPadLine(cWhat, cRest, event) ||
+           readLoadLine(cWhat, cRest, event);
 }
 
 void writeEvent(const InputEvent& event)
@@ -262,6 +277,9 @@ void applyEvent(const InputEvent& event)
         seam.pad.x = event.x;
         seam.pad.y = event.y;
         seam.pad.buttons = event.buttons;
+        break;
+    case InputEvent::LOAD:
+        seam.loadedLevel = event.x;
         break;
     case InputEvent::CLOCK:
     case InputEvent::PAUSE:
@@ -414,6 +432,8 @@ std::string formatEvent(const InputEvent& event)
     case InputEvent::PAD:
         return line + " pad " + std::to_string(event.x) + " " + std::to_string(event.y) + " " +
                std::to_string(event.buttons) + "\n";
+    case InputEvent::LOAD:
+        return line + " load " + std::to_string(event.x) + "\n";
     case InputEvent::END:
         break;
     }
@@ -494,6 +514,20 @@ void inputPass()
     }
     padPass();
     takeLiveFocusLoss();
+}
+
+void noteLoadedLevel(int rank)
+{
+    InputEvent event;
+    event.stamp = clockNow();
+    event.kind = InputEvent::LOAD;
+    event.x = rank;
+    writeEvent(event);
+}
+
+int replayedLoadedLevel()
+{
+    return seam.loadedLevel;
 }
 
 void notePause()

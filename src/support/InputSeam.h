@@ -16,7 +16,7 @@ enum class InputMode { LIVE, RECORDING, REPLAYING };
 
 // One line of a recording.
 struct InputEvent {
-    enum Kind { PRESS, RELEASE, POINTER, CLOCK, END, PAUSE, FOCUS_LOST, PAD };
+    enum Kind { PRESS, RELEASE, POINTER, CLOCK, END, PAUSE, FOCUS_LOST, PAD, LOAD };
     int stamp = 0;  // game clock of the pass that saw the change
     Kind kind = END;
     int key = 0;    // PRESS, RELEASE: Allegro's key index
@@ -84,6 +84,14 @@ void resumeAfterPause();
 bool takeFocusLost();
 // Has the library tell the seam when the window loses the focus.
 void watchWindowFocus();
+
+// "Load Game" started the level of this place in the campaign: a recording
+// notes it, so a replay starts the same level whatever the replaying
+// machine has saved.
+void noteLoadedLevel(int rank);
+// Replaying: the place the recording noted for the last "Load Game" seen,
+// or -1 (a recording made before this was noted, or written by hand).
+int replayedLoadedLevel();
 
 // The pointer while replaying (the recorded one, in picture coordinates).
 int replayPointerX();

@@ -190,7 +190,8 @@ TEST(RecordingFileNewLines, PadPauseAndFocusLinesReadAndWriteBack)
         {"5 pad -1 1 7", true},   {"6 pause", true},         {"7 focus-lost", true},
         {"5 pad 2 0 0", false},   {"5 pad 0 -2 0", false},   {"5 pad 0 0 8", false},
         {"5 pad 0 0", false},     {"5 pad 0 0 1 x", false},  {"6 pause now", false},
-        {"7 focus-lost x", false},
+        {"7 focus-lost x", false}, {"8 load 1", true},       {"8 load -1", false},
+        {"8 load", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -270,3 +270,39 @@ TEST(XdgFolders, TheGameFoldersFollowTheVariablesOrTheHomeFolder)
         had[i] ? setenv(names[i], saved[i].c_str(), 1) : unsetenv(names[i]);
     }
 }
+
+namespace {
+
+// The number of characters in the last line of a headless replay.
+int charactersAtTheEnd(const std::string& recording)
+{
+    std::string path = testing::TempDir() + "load.rec";
+    std::ofstream(path) << recording;
+    std::string command = std::string("cd '") + HOLLY_SOURCE_DIR + "' && timeout 60 '" + HOLLY_GAME_PATH +
+                          "' --headless --replay '" + path + "' --trace-every 100000 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    char cLine[8192];
+    int characters = -1;
+    while (pipe != nullptr && fgets(cLine, sizeof cLine, pipe) != nullptr) {
+        sscanf(cLine, "end frame %*d clock %*d elf %*d %*d %*d %*d %*d talking %*d box %*d npcs %d", &characters);
+    }
+    if (pipe != nullptr) {
+        pclose(pipe);
+    }
+    return characters;
+}
+
+} // namespace
+
+TEST(SavedProgressReplay, AReplayedLoadGameStartsTheLevelItsRecordingNoted)
+{
+    // Title, then a click on "Load Game"; the recording game had the second
+    // level saved. The replay needs no save of its own.
+    const std::string start = "0 down ENTER\n30 up ENTER\n100 pointer 330 420 1\n";
+    const std::string rest = "130 pointer 330 420 0\n600 end\n";
+    int loaded = charactersAtTheEnd(start + "100 load 1\n" + rest);
+    int village = charactersAtTheEnd(start + rest);
+    EXPECT_EQ(village, 25) << "no level noted: the first, as New Game";
+    EXPECT_GT(loaded, 0);
+    EXPECT_NE(loaded, village) << "the second level has its own characters";
+}
