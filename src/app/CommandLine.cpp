@@ -38,7 +38,12 @@ const char* usageText()
            "  -h, --help        show this text and leave\n"
            "  -v, --version     show the version and leave\n"
            "  --fullscreen      take the whole screen instead of a window\n"
+           "  --window          play in a window instead of the whole screen\n"
            "  --scale N         draw the 640x480 picture N times larger (1 to 8)\n"
+           "  --music-volume N  the songs' volume in percent (0 to 100; 0 is off)\n"
+           "  --sound-effects on|off\n"
+           "                    sound effects on or off\n"
+           "                    (these five override the saved settings for this run only)\n"
            "  --level FILE      play another level file\n"
            "  --record FILE     write this play's input to FILE\n"
            "  --replay FILE     play back a recorded input FILE and print a trace\n"
@@ -60,7 +65,8 @@ bool parseCommandLine(int argc, const char* const* argv, Options& options, std::
         const char* cValue = i + 1 < argc ? argv[i + 1] : nullptr;
         bool takesValue = strcmp(cArg, "--scale") == 0 || strcmp(cArg, "--level") == 0 ||
                           strcmp(cArg, "--record") == 0 || strcmp(cArg, "--replay") == 0 ||
-                          strcmp(cArg, "--trace-every") == 0;
+                          strcmp(cArg, "--trace-every") == 0 || strcmp(cArg, "--music-volume") == 0 ||
+                          strcmp(cArg, "--sound-effects") == 0;
         if (takesValue && cValue == nullptr) {
             error = std::string("option ") + cArg + " needs a value";
             return false;
@@ -71,6 +77,21 @@ bool parseCommandLine(int argc, const char* const* argv, Options& options, std::
             options.version = true;
         } else if (strcmp(cArg, "--fullscreen") == 0) {
             options.fullscreen = true;
+        } else if (strcmp(cArg, "--window") == 0) {
+            options.windowed = true;
+        } else if (strcmp(cArg, "--music-volume") == 0) {
+            if (!readNumber(cValue, 0, 100, options.musicVolume)) {
+                error = std::string("--music-volume wants a whole number from 0 to 100, not '") + cValue + "'";
+                return false;
+            }
+            i++;
+        } else if (strcmp(cArg, "--sound-effects") == 0) {
+            if (strcmp(cValue, "on") != 0 && strcmp(cValue, "off") != 0) {
+                error = std::string("--sound-effects wants on or off, not '") + cValue + "'";
+                return false;
+            }
+            options.soundEffects = strcmp(cValue, "on") == 0 ? 1 : 0;
+            i++;
         } else if (strcmp(cArg, "--headless") == 0) {
             options.headless = true;
         } else if (strcmp(cArg, "--unpaced") == 0) {
@@ -80,7 +101,6 @@ bool parseCommandLine(int argc, const char* const* argv, Options& options, std::
                 error = std::string("--scale wants a whole number from 1 to 8, not '") + cValue + "'";
                 return false;
             }
-            options.scaleGiven = true;
             i++;
         } else if (strcmp(cArg, "--trace-every") == 0) {
             if (!readNumber(cValue, 1, 1000000, options.traceEvery)) {
@@ -98,6 +118,10 @@ bool parseCommandLine(int argc, const char* const* argv, Options& options, std::
             error = std::string("unknown option '") + cArg + "'";
             return false;
         }
+    }
+    if (options.fullscreen && options.windowed) {
+        error = "--fullscreen and --window cannot be used together";
+        return false;
     }
     if (options.headless && options.replayPath.empty()) {
         error = "--headless only goes with --replay";

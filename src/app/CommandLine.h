@@ -1,5 +1,6 @@
 // The game's command line. With no options the game behaves as it always
-// has: a 640 x 480 window, the village level, no recording.
+// has (a 640 x 480 window unless the player's settings say otherwise, the
+// village level, no recording).
 #pragma once
 
 #include <string>
@@ -7,9 +8,13 @@
 struct Options {
     bool help = false;
     bool version = false;
+    // These four override the player's settings for this run only; unset
+    // (false, 0, -1), the settings hold.
     bool fullscreen = false;   // ask for the whole screen instead of a window
-    int scale = 1;             // draw the 640 x 480 picture this many times larger
-    bool scaleGiven = false;   // --scale was asked for (the whole screen otherwise takes the largest)
+    bool windowed = false;     // ask for a window instead of the whole screen
+    int scale = 0;             // draw the 640 x 480 picture this many times larger
+    int musicVolume = -1;      // the songs' volume in percent
+    int soundEffects = -1;     // 1: sound effects on, 0: off
     std::string levelPath;     // another level file to play; empty: the village
     std::string recordPath;    // write the play's input changes here
     std::string replayPath;    // feed a recorded play back instead of real input

@@ -9,14 +9,17 @@
 #include <string>
 
 #include "app/WindowIcon.h"
+#include "support/CloseButton.h"
 #include "support/DataPath.h"
 #include "support/Display.h"
 #include "support/Timing.h"
 #include "support/Fatal.h"
+#include "support/Gamepad.h"
 #include "support/InputSeam.h"
 #include "support/Music.h"
 #include "support/NamedColour.h"
 #include "support/SoundDevice.h"
+#include "support/Settings.h"
 
 namespace {
 
@@ -100,7 +103,16 @@ void explainMissingDisplay()
     }
 }
 
+std::string startSettingsPath;
+SettingsOverrides startOverrides;
+
 } // namespace
+
+void setStartSettings(const std::string& path, const SettingsOverrides& overrides)
+{
+    startSettingsPath = path;
+    startOverrides = overrides;
+}
 
 void startUp()
 {
@@ -110,12 +122,18 @@ void startUp()
         failWithReport("ERROR:  Failed to initialize allegro library.  Terminating program.\n");
     }
     titleWindow();
+    // The settings are read through the library's configuration functions,
+    // so only once it has started.
+    loadRunSettings(startSettingsPath, startOverrides);
+    setDisplayOptions(runSettings().fullscreen, displayScaleOf(runSettings()));
     screenWidth = 640;
     screenHeight = 480;
     set_color_depth(24);
     if (setDisplayMode(screenWidth, screenHeight) < 0) {
         failVideoMode();
     }
+    installCloseButton();
+    watchWindowFocus();
     if (install_timer() != 0) {
         failWithReport("ERROR:  Failed to install timer.  Terminating program.\n");
     }
@@ -125,8 +143,10 @@ void startUp()
     if (install_mouse() < 0) {
         failWithReport("ERROR:  Failed to install mouse.  Terminating program.\n");
     }
+    installGamepad();
     text_mode(MAGENTA);
     installSound();
+    applySoundSettings(runSettings());
     // Without the millisecond clock nothing in the game would ever move.
     if (install_int_ex(msTimerCallback, MSEC_TO_TIMER(1)) != 0) {
         failWithReport("ERROR:  Failed to install timer interrupt.  Terminating program.\n");

@@ -6,6 +6,7 @@
 
 #include "app/TitleChoice.h"
 #include "support/DepthColour.h"
+#include "support/CloseButton.h"
 #include "support/DataPath.h"
 #include "support/Display.h"
 #include "support/Fatal.h"
@@ -55,7 +56,8 @@ int waitForTitleChoice(BITMAP* shown)
     PointerWatch watch;
     startLoop();
     inputPass();
-    while (!key[KEY_ENTER] && choice == TITLE_ENTER) {
+    // The close button leaves here too (Escape itself waits for the menu).
+    while (!key[KEY_ENTER] && choice == TITLE_ENTER && !closeRequested()) {
         // The picture only changes where the pointer is drawn into it.
         if (watch.presentNow() && shown != nullptr) {
             presentPicture(shown);

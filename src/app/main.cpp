@@ -10,9 +10,11 @@
 #include "app/TitleScreen.h"
 #include "game/Game.h"
 #include "game/ReplayTrace.h"
+#include "game/SavedProgress.h"
 #include "support/DataPath.h"
 #include "support/Display.h"
 #include "support/InputSeam.h"
+#include "support/Settings.h"
 
 namespace {
 
@@ -65,7 +67,11 @@ int main(int argc, char** argv)
         fprintf(stderr, "holly-hollow: %s", notFound.c_str());
         return NO_DATA_EXIT_STATUS;
     }
-    setDisplayOptions(options.fullscreen, options.scaleGiven ? options.scale : 0);
+    SettingsOverrides overrides;
+    overrides.fullscreen = options.fullscreen ? 1 : options.windowed ? 0 : -1;
+    overrides.scale = options.scale;
+    overrides.musicVolume = options.musicVolume;
+    overrides.soundEffects = options.soundEffects;
 
     // The input files are opened before any window, so a wrong name ends
     // the program at once.
@@ -87,6 +93,12 @@ int main(int argc, char** argv)
 
     Game* game = new Game();
     game->chosenLevelPath = options.levelPath;
+    // A headless replay is a check: it reads and writes none of the
+    // player's files.
+    if (!options.headless) {
+        setProgressFile(defaultProgressFile());
+        setStartSettings(defaultSettingsFile(), overrides);
+    }
     if (options.headless) {
         startUpHeadless();
     } else {

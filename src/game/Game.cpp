@@ -35,6 +35,7 @@ Game::Game()
     questDone = false;
     enterArmed = false;
     playOver = false;
+    pauseKeyHeld = true;
     memset(levelEntries, 0, sizeof levelEntries);
     memset(levelPath, 0, sizeof levelPath);
     for (int column = 0; column < MAP_COLUMNS; column++) {

@@ -84,6 +84,10 @@ public:
     // A level file named on the command line, opened as given (relative to
     // the working folder) instead of the village; empty: the village.
     std::string chosenLevelPath;
+    // The level file (in Data/Levels) the menu's choice starts with: the
+    // first level for "New Game", the saved one for "Load Game"; empty: the
+    // village.
+    std::string startLevel;
     // How the elf's run of this level ends (Outcome.cpp): caught by a
     // character, or the quest done; Enter then goes on.
     const Npc* caughtBy;   // the character that caught the elf, or none
@@ -93,6 +97,7 @@ public:
     bool playOver;         // the play sequence ends: back to the menu
     Snowball snowball;
     GroundPicture ground;  // the map's ground drawn once, for the frames
+    bool pauseKeyHeld;     // P was down at the last pass (Pause.cpp)
 
     Game();
     ~Game();
@@ -140,6 +145,11 @@ public:
     void completeQuest(const Npc* keeper);
     void updateOutcome();
     void animatePlayer();
+
+    // Pausing (Pause.cpp): P or the window losing the focus pause the game
+    // until P or a click.
+    void pauseIfAsked();
+    void runPause();
 
     // Drawing (TileRenderer.cpp, FrameDraw.cpp, OutcomeDraw.cpp).
     void drawTiles();

@@ -4,6 +4,8 @@
 
 #include "support/Display.h"
 #include "game/Game.h"
+#include "game/LevelOrder.h"
+#include "game/SavedProgress.h"
 #include "game/ReplayTrace.h"
 #include "support/Bitmaps.h"
 #include "support/DataPath.h"
@@ -23,7 +25,8 @@ void Game::playSequence()
     // A new game starts with a fresh elf even when no level is loaded.
     startLevelClean();
     playOver = false;
-    snprintf(levelPath, sizeof levelPath, "%s", LEVEL_PATH);
+    std::string startPath = startLevel.empty() ? std::string(LEVEL_PATH) : levelPathOf(startLevel);
+    snprintf(levelPath, sizeof levelPath, "%s", startPath.c_str());
 
     MIDI* song = load_midi(dataPath(GAME_SONG_PATH).c_str());
     if (song == nullptr) {
@@ -52,13 +55,16 @@ void Game::gameLoop()
     view = create_sub_bitmap(backBuffer, 0, 0, 640, 400);
     overlay = create_bitmap(640, 400);
     quitRequested = false;
-    // A Space held down before the game began is no press of this game.
+    // A Space held down before the game began is no press of this game;
+    // nor is a P.
     forgetKeyHits();
+    pauseKeyHeld = true;
 
     // One pass per millisecond of game clock; a picture only when one is due.
     inputPass();
     startLoop();
     while (!key[KEY_ESC] && !quitRequested) {
+        pauseIfAsked();
         if (player.alive && !questDone) {
             updatePlayer();
         }
@@ -93,8 +99,17 @@ void Game::afterGameLoop()
 
 void Game::newGame()
 {
+    startLevel = firstLevel();
 }
 
+// The furthest level reached, or the first when nothing was saved. A replay
+// starts the level its recording noted.
 void Game::loadGame()
 {
+    if (inputMode() == InputMode::REPLAYING) {
+        startLevel = levelAt(replayedLoadedLevel());
+        return;
+    }
+    startLevel = levelToLoad();
+    noteLoadedLevel(levelRank(startLevel));
 }

@@ -5,6 +5,7 @@
 #include <allegro.h>
 
 #include "game/Game.h"
+#include "game/OptionsScreen.h"
 #include "support/DepthColour.h"
 #include "support/Display.h"
 #include "support/InputSeam.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-enum MenuAction { START_NEW_GAME, START_LOADED_GAME, LEAVE };
+enum MenuAction { START_NEW_GAME, START_LOADED_GAME, LEAVE, OPEN_OPTIONS };
 
 struct MenuLabel {
     const char* text;
@@ -34,7 +35,10 @@ const MenuLabel LABELS[] = {
     {"New Game", 400, START_NEW_GAME},
     {"Load Game", 420, START_LOADED_GAME},
     {"Exit", 440, LEAVE},
+    // Below the three of old, so they keep their places.
+    {"Options", 460, OPEN_OPTIONS},
 };
+const int LABEL_COUNT = sizeof LABELS / sizeof LABELS[0];
 
 void drawLabel(BITMAP* menu, const MenuLabel& label, int colour)
 {
@@ -61,24 +65,67 @@ void runAction(Game& game, MenuAction action, MenuState& state)
     case LEAVE:
         state.leave = true;
         break;
+    case OPEN_OPTIONS:
+        state.openOptions = true;
+        break;
     }
 }
 
-void redrawMenu(Game& game, BITMAP* menu, MenuState& state)
+void drawHighlight(BITMAP* menu, const MenuState& state)
 {
     drawMenuLabels(menu, BLUE);
-    for (const MenuLabel& label : LABELS) {
-        if (!inBand(label, pointerY())) {
-            continue;
-        }
-        drawLabel(menu, label, RED);
-        state.hovering = true;
-        state.lastHoverY = pointerY();
-        if (pointerButtons() & 1) {
-            drawLabel(menu, label, DARK_RED);
-            runAction(game, label.action, state);
+    if (state.highlight >= 0) {
+        drawLabel(menu, LABELS[state.highlight], RED);
+    }
+}
+
+// The highlight follows the pointer: onto the label whose band holds it,
+// off all labels when it moved elsewhere (a pointer at rest leaves a
+// highlight the keys moved).
+void redrawMenu(Game& game, BITMAP* menu, MenuState& state, bool moved)
+{
+    int under = -1;
+    for (int i = 0; i < LABEL_COUNT; i++) {
+        if (inBand(LABELS[i], pointerY())) {
+            under = i;
         }
     }
+    if (under >= 0 || moved) {
+        state.highlight = under;
+    }
+    drawHighlight(menu, state);
+    if (under < 0) {
+        return;
+    }
+    state.hovering = true;
+    state.lastHoverY = pointerY();
+    if (pointerButtons() & 1) {
+        drawLabel(menu, LABELS[under], DARK_RED);
+        runAction(game, LABELS[under].action, state);
+    }
+}
+
+// Up and Down move the highlight (round at the ends; the first press
+// starts at the top or the bottom), Enter or Space picks the highlighted
+// label. A gamepad's stick, first button and Start come in as these keys.
+void menuKeys(Game& game, BITMAP* menu, MenuState& state)
+{
+    bool up = key[KEY_UP] != 0;
+    bool down = key[KEY_DOWN] != 0;
+    bool pick = key[KEY_ENTER] || key[KEY_ENTER_PAD] || key[KEY_SPACE];
+    int step = (up && !state.upHeld ? -1 : 0) + (down && !state.downHeld ? 1 : 0);
+    if (step != 0) {
+        state.highlight = state.highlight < 0 ? (step > 0 ? 0 : LABEL_COUNT - 1)
+                                              : (state.highlight + step + LABEL_COUNT) % LABEL_COUNT;
+        drawHighlight(menu, state);
+    }
+    if (pick && !state.pickHeld && state.highlight >= 0) {
+        drawLabel(menu, LABELS[state.highlight], DARK_RED);
+        runAction(game, LABELS[state.highlight].action, state);
+    }
+    state.upHeld = up;
+    state.downHeld = down;
+    state.pickHeld = pick;
 }
 
 } // namespace
@@ -102,6 +149,16 @@ void drawMenuLabels(BITMAP* menu, int colour)
     }
 }
 
+void backFromOptions(BITMAP* menu, MenuState& state)
+{
+    rectfill(menu, 0, PICTURE_ROWS + 1, menu->w - 1, menu->h - 1, depthColour(BLACK, menu));
+    state.openOptions = false;
+    state.upHeld = state.downHeld = state.pickHeld = true;
+    state.hovering = false;
+    drawHighlight(menu, state);
+    presentPicture(menu);
+}
+
 void menuPass(Game& game, BITMAP* menu, MenuState& state, bool present)
 {
     if (key[KEY_ESC]) {
@@ -110,12 +167,18 @@ void menuPass(Game& game, BITMAP* menu, MenuState& state, bool present)
     if (pointerX() < COLUMN_LEFT || pointerX() > COLUMN_RIGHT || pointerY() != state.lastHoverY) {
         state.hovering = false;
     }
+    bool moved = pointerX() != state.lastPointerX || pointerY() != state.lastPointerY;
+    state.lastPointerX = pointerX();
+    state.lastPointerY = pointerY();
     bool inColumn = pointerX() > COLUMN_LEFT && pointerX() < COLUMN_RIGHT;
     if ((inColumn && !state.hovering) || (pointerButtons() & 1)) {
-        redrawMenu(game, menu, state);
+        redrawMenu(game, menu, state, moved);
+    }
+    if (!state.chosen && !state.leave && !state.openOptions) {
+        menuKeys(game, menu, state);
     }
     // The pass that ends the menu always shows its last look.
-    if (present || state.chosen || state.leave) {
+    if (present || state.chosen || state.leave || state.openOptions) {
         presentPicture(menu);
     }
 }
@@ -149,6 +212,10 @@ bool Game::mainMenu()
         inputPass();
         menuPass(*this, menu, state, watch.presentNow());
         finishPass();
+        if (state.openOptions) {
+            runOptionsScreen(menu);
+            backFromOptions(menu, state);
+        }
     }
     text_mode(gameTextMode);
 

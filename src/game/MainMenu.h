@@ -11,6 +11,17 @@ struct MenuState {
     bool leave = false;     // Escape was held or "Exit" was clicked
     bool hovering = false;  // a label is drawn RED for the pointer's row
     int lastHoverY = 0;     // the mouse_y it was drawn RED at
+    bool openOptions = false;  // "Options" was picked: the loop shows them
+    // The highlighted label (RED), moved by Up and Down and following the
+    // pointer; -1: none, as at the start.
+    int highlight = -1;
+    int lastPointerX = -1;  // the pointer at the last pass
+    int lastPointerY = -1;
+    // Keys seen down at the last pass. A key held when the menu opens (the
+    // title's Enter) must be let go before it counts.
+    bool upHeld = true;
+    bool downHeld = true;
+    bool pickHeld = true;
 };
 
 // The picture behind the menu: the top rows of the given picture (the
@@ -19,10 +30,14 @@ struct MenuState {
 // picture leaves the menu plain.
 void paintMenuPicture(BITMAP* menu, BITMAP* picture);
 
-// The three labels in one colour (a packed named colour).
+// The labels in one colour (a packed named colour).
 void drawMenuLabels(BITMAP* menu, int colour);
 
 // One pass of the menu loop: Escape, hover and click tests, the redraw and,
 // when present is true or the pass ends the menu, the present of the menu
 // bitmap on the screen (the loop presents at the picture rate only).
 void menuPass(Game& game, BITMAP* menu, MenuState& state, bool present = true);
+
+// Back from the Options screen: the labels drawn again where the options
+// were, the keys held now to be let go first.
+void backFromOptions(BITMAP* menu, MenuState& state);

@@ -9,6 +9,8 @@
 #include "game/Game.h"
 
 #include "game/Cells.h"
+#include "game/LevelOrder.h"
+#include "game/SavedProgress.h"
 #include "support/Timing.h"
 #include "world/Npc.h"
 
@@ -147,6 +149,10 @@ void Game::completeQuest(const Npc* keeper)
     controlsEnabled = false;
     messageBox.release();
     showEnding(messageBox, messageOf(keeper), MENU_HINT);
+    // The next level is open now; a level from the command line opens none.
+    if (chosenLevelPath.empty()) {
+        recordLevelDone(levelFileOf(levelPath));
+    }
 }
 
 // Once a frame, after the world's passes: the snowball lands, and after a

@@ -104,6 +104,11 @@ int screenToPicture(int screenCoordinate, int offset, int scale)
     return shifted >= 0 ? shifted / s : -((-shifted + s - 1) / s);
 }
 
+bool displayFullscreen()
+{
+    return wholeScreen;
+}
+
 int setDisplayMode(int width, int height)
 {
     int screenW = 0;

@@ -27,6 +27,7 @@ const int PICTURE_HEIGHT = 480;
 // mode is set.
 void setDisplayOptions(bool fullscreen, int scale);
 int displayScale();
+bool displayFullscreen();
 
 // Where a picture goes on the screen: its scale, the top-left corner of the
 // scaled picture, and the size of the graphics mode to ask for.

@@ -9,6 +9,16 @@
 //   STAMP clock NEW         the game clock jumped from STAMP to NEW at the
 //                           end of that pass (the game had stalled)
 //   STAMP end               the recording stops; a replay holds Escape here
+//   STAMP pause             the game paused in this pass; the changes until
+//                           it goes on carry the same STAMP (its clock
+//                           stands still meanwhile)
+//   STAMP focus-lost        the window lost the input focus (the game pauses)
+//   STAMP load N            "Load Game" started the campaign's level N
+//                           (0 the first), from the recording machine's save
+//   STAMP pad X Y B         the gamepad changed: X -1 left, 1 right, Y -1 up,
+//                           1 down, B its buttons (1: the first, 2: Start,
+//                           4: Back); the keys it stands for are not also
+//                           written as keys
 //
 // KEY is a name (ESC, ENTER, SPACE, LEFT, RIGHT, UP, DOWN, A to Z, 0 to 9,
 // ENTER_PAD) or Allegro's key number. The game clock starts at 0 when the
@@ -17,13 +27,16 @@
 #include "support/InputSeam.h"
 
 #include <allegro.h>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
 
+#include "support/CloseButton.h"
 #include "support/Display.h"
+#include "support/Gamepad.h"
 #include "support/Timing.h"
 
 namespace {
@@ -58,11 +71,18 @@ struct SeamState {
     int pointerX = 0;
     int pointerY = 0;
     int pointerButtons = 0;
+    PadState pad;        // the pad as last read or replayed
+    int loadedLevel = -1;
 };
 
 SeamState seam;
 // Set once the timer runs: only then can the live game rest on it.
 bool followingTimer = false;
+// The window lost the focus (set from the library's thread) / and the pass
+// that is to see it.
+std::atomic<bool> focusLostLive(false);
+bool focusLostSeen = false;
+const int PAUSE_REST_MS = 2;
 
 int clockNow()
 {
@@ -121,6 +141,44 @@ bool readKey(const char* cText, int& iKey)
     return true;
 }
 
+// The pause marker and the focus loss: a word and nothing after it.
+bool readPauseLine(const char* cWhat, const char* cRest, InputEvent& event)
+{
+    char cExtra[2];
+    if (strcmp(cWhat, "pause") == 0) {
+        event.kind = InputEvent::PAUSE;
+    } else if (strcmp(cWhat, "focus-lost") == 0) {
+        event.kind = InputEvent::FOCUS_LOST;
+    } else {
+        return false;
+    }
+    return sscanf(cRest, "%1s", cExtra) != 1;
+}
+
+// The level "Load Game" started.
+bool readLoadLine(const char* cWhat, const char* cRest, InputEvent& event)
+{
+    char cExtra[2];
+    if (strcmp(cWhat, "load") != 0) {
+        return false;
+    }
+    event.kind = InputEvent::LOAD;
+    return sscanf(cRest, "%d %1s", &event.x, cExtra) == 1 && event.x >= 0;
+}
+
+// The gamepad's state: two directions and the buttons.
+bool readPadLine(const char* cWhat, const char* cRest, InputEvent& event)
+{
+    char cExtra[2];
+    if (strcmp(cWhat, "pad") != 0) {
+        return false;
+    }
+    event.kind = InputEvent::PAD;
+    return sscanf(cRest, "%d %d %d %1s", &event.x, &event.y, &event.buttons, cExtra) == 3 && event.x >= -1 &&
+           event.x <= 1 && event.y >= -1 && event.y <= 1 && event.buttons >= 0 &&
+           event.buttons <= (PAD_ACTION | PAD_START | PAD_BACK);
+}
+
 // One non-comment line; false when it is not a well-formed change.
 bool readLine(char* cLine, InputEvent& event)
 {
@@ -151,7 +209,8 @@ bool readLine(char* cLine, InputEvent& event)
         event.kind = InputEvent::END;
         return sscanf(cRest, "%1s", cExtra) != 1;
     }
-    return false;
+    return readPauseLine(cWhat, cRest, event) || readPadLine(cWhat, cRest, event) ||
+           readLoadLine(cWhat, cRest, event);
 }
 
 void writeEvent(const InputEvent& event)
@@ -165,7 +224,8 @@ void recordChanges()
 {
     int now = clockNow();
     for (int k = 1; k < KEY_MAX; k++) {
-        char down = key[k] ? 1 : 0;
+        // A key the pad holds is the pad's: written as the pad's state.
+        char down = key[k] && !padHolds(k) ? 1 : 0;
         if (down != seam.lastKeys[k]) {
             seam.lastKeys[k] = down;
             InputEvent event;
@@ -193,6 +253,67 @@ void recordChanges()
     }
 }
 
+void applyEvent(const InputEvent& event)
+{
+    switch (event.kind) {
+    case InputEvent::PRESS:
+        key[event.key] = 1;
+        break;
+    case InputEvent::RELEASE:
+        key[event.key] = 0;
+        break;
+    case InputEvent::POINTER:
+        seam.pointerX = event.x;
+        seam.pointerY = event.y;
+        seam.pointerButtons = event.buttons;
+        break;
+    case InputEvent::END:
+        seam.ended = true;
+        break;
+    case InputEvent::FOCUS_LOST:
+        focusLostSeen = true;
+        break;
+    case InputEvent::PAD:
+        seam.pad.x = event.x;
+        seam.pad.y = event.y;
+        seam.pad.buttons = event.buttons;
+        break;
+    case InputEvent::LOAD:
+        seam.loadedLevel = event.x;
+        break;
+    case InputEvent::CLOCK:
+    case InputEvent::PAUSE:
+        break;
+    }
+}
+
+// The pad live (written down when recording), or as replayed; then the keys
+// it stands for.
+void padPass()
+{
+    if (seam.mode != InputMode::REPLAYING) {
+        PadState now = readPad();
+        if (seam.mode == InputMode::RECORDING && now != seam.pad) {
+            InputEvent event;
+            event.stamp = clockNow();
+            event.kind = InputEvent::PAD;
+            event.x = now.x;
+            event.y = now.y;
+            event.buttons = now.buttons;
+            writeEvent(event);
+        }
+        seam.pad = now;
+    }
+    applyPad(seam.pad);
+}
+
+// A pause marker of this pass waits for the game to pause (pausePass takes
+// it); one the game passed by is dropped.
+bool pausesHere(const InputEvent& event, int now)
+{
+    return event.kind == InputEvent::PAUSE && event.stamp == now;
+}
+
 // Puts every recorded change due by now in place, up to a clock jump (which
 // belongs to the end of its pass).
 void replayChanges()
@@ -200,27 +321,10 @@ void replayChanges()
     int now = clockNow();
     while (seam.next < seam.events.size()) {
         const InputEvent& event = seam.events[seam.next];
-        if (event.stamp > now || event.kind == InputEvent::CLOCK) {
+        if (event.stamp > now || event.kind == InputEvent::CLOCK || pausesHere(event, now)) {
             break;
         }
-        switch (event.kind) {
-        case InputEvent::PRESS:
-            key[event.key] = 1;
-            break;
-        case InputEvent::RELEASE:
-            key[event.key] = 0;
-            break;
-        case InputEvent::POINTER:
-            seam.pointerX = event.x;
-            seam.pointerY = event.y;
-            seam.pointerButtons = event.buttons;
-            break;
-        case InputEvent::END:
-            seam.ended = true;
-            break;
-        case InputEvent::CLOCK:
-            break;
-        }
+        applyEvent(event);
         seam.next++;
     }
     if (seam.next >= seam.events.size()) {
@@ -229,6 +333,25 @@ void replayChanges()
     if (seam.ended) {
         key[KEY_ESC] = 1;
     }
+}
+
+void onSwitchOut()
+{
+    focusLostLive = true;
+}
+
+// A focus loss the library reported counts in the pass that sees it (live
+// and recording; a replay has the recorded ones).
+void takeLiveFocusLoss()
+{
+    if (!focusLostLive.exchange(false) || seam.mode == InputMode::REPLAYING) {
+        return;
+    }
+    focusLostSeen = true;
+    InputEvent event;
+    event.stamp = clockNow();
+    event.kind = InputEvent::FOCUS_LOST;
+    writeEvent(event);
 }
 
 bool atPictureBoundary()
@@ -302,6 +425,15 @@ std::string formatEvent(const InputEvent& event)
                + std::to_string(event.buttons) + "\n";
     case InputEvent::CLOCK:
         return line + " clock " + std::to_string(event.x) + "\n";
+    case InputEvent::PAUSE:
+        return line + " pause\n";
+    case InputEvent::FOCUS_LOST:
+        return line + " focus-lost\n";
+    case InputEvent::PAD:
+        return line + " pad " + std::to_string(event.x) + " " + std::to_string(event.y) + " " +
+               std::to_string(event.buttons) + "\n";
+    case InputEvent::LOAD:
+        return line + " load " + std::to_string(event.x) + "\n";
     case InputEvent::END:
         break;
     }
@@ -353,6 +485,8 @@ void stopInput()
         fclose(seam.file);
     }
     seam = SeamState();
+    focusLostSeen = false;
+    forgetPad();
 }
 
 InputMode inputMode()
@@ -372,11 +506,86 @@ void startLoop()
 
 void inputPass()
 {
+    holdEscapeOnClose();
     if (seam.mode == InputMode::RECORDING) {
         recordChanges();
     } else if (seam.mode == InputMode::REPLAYING) {
         replayChanges();
     }
+    padPass();
+    takeLiveFocusLoss();
+}
+
+void noteLoadedLevel(int rank)
+{
+    InputEvent event;
+    event.stamp = clockNow();
+    event.kind = InputEvent::LOAD;
+    event.x = rank;
+    writeEvent(event);
+}
+
+int replayedLoadedLevel()
+{
+    return seam.loadedLevel;
+}
+
+void notePause()
+{
+    InputEvent event;
+    event.stamp = clockNow();
+    event.kind = InputEvent::PAUSE;
+    writeEvent(event);
+}
+
+void pausePass()
+{
+    if (seam.mode != InputMode::REPLAYING) {
+        inputPass();
+        std::this_thread::sleep_for(std::chrono::milliseconds(PAUSE_REST_MS));
+        return;
+    }
+    holdEscapeOnClose();
+    // The clock stands still: the recorded changes come one a pass, whatever
+    // their stamps say. A clock jump cannot happen in a pause.
+    while (seam.next < seam.events.size() && (seam.events[seam.next].kind == InputEvent::PAUSE ||
+                                               seam.events[seam.next].kind == InputEvent::CLOCK)) {
+        seam.next++;
+    }
+    if (seam.next < seam.events.size()) {
+        applyEvent(seam.events[seam.next]);
+        seam.next++;
+    } else {
+        seam.ended = true;
+    }
+    padPass();
+    if (seam.ended) {
+        key[KEY_ESC] = 1;
+    }
+}
+
+void resumeAfterPause()
+{
+    // The rest of the changes the pass that went on saw.
+    if (seam.mode == InputMode::REPLAYING) {
+        replayChanges();
+        padPass();
+    } else if (followingTimer) {
+        followTimer();
+    }
+}
+
+bool takeFocusLost()
+{
+    bool lost = focusLostSeen;
+    focusLostSeen = false;
+    return lost;
+}
+
+void watchWindowFocus()
+{
+    set_display_switch_mode(SWITCH_BACKGROUND);
+    set_display_switch_callback(SWITCH_OUT, onSwitchOut);
 }
 
 bool pictureDue()

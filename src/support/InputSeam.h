@@ -16,7 +16,7 @@ enum class InputMode { LIVE, RECORDING, REPLAYING };
 
 // One line of a recording.
 struct InputEvent {
-    enum Kind { PRESS, RELEASE, POINTER, CLOCK, END };
+    enum Kind { PRESS, RELEASE, POINTER, CLOCK, END, PAUSE, FOCUS_LOST, PAD, LOAD };
     int stamp = 0;  // game clock of the pass that saw the change
     Kind kind = END;
     int key = 0;    // PRESS, RELEASE: Allegro's key index
@@ -65,6 +65,33 @@ void finishPass();
 // From now on the live game clock follows the timer (start-up calls it once
 // the timer callback runs); before that it simply counts passes.
 void followTimer();
+
+// Pausing. While the game is paused its clock stands still: the pause's
+// passes run on the clock of the pass that paused, and a recording marks
+// where the pause began, so a replay pauses at the same pass and then takes
+// the recorded changes one a pass until the game goes on.
+// The game paused in this pass.
+void notePause();
+// One pass of the paused game (instead of inputPass and finishPass): the
+// input as inputPass takes it; live, a short rest. Replaying, the next
+// recorded change, whatever its stamp.
+void pausePass();
+// The game goes on: live, the clock takes up from where it stood.
+void resumeAfterPause();
+
+// The window lost the input focus since the last call (recorded and
+// replayed like a key).
+bool takeFocusLost();
+// Has the library tell the seam when the window loses the focus.
+void watchWindowFocus();
+
+// "Load Game" started the level of this place in the campaign: a recording
+// notes it, so a replay starts the same level whatever the replaying
+// machine has saved.
+void noteLoadedLevel(int rank);
+// Replaying: the place the recording noted for the last "Load Game" seen,
+// or -1 (a recording made before this was noted, or written by hand).
+int replayedLoadedLevel();
 
 // The pointer while replaying (the recorded one, in picture coordinates).
 int replayPointerX();

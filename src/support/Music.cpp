@@ -26,3 +26,17 @@ void stopSong()
         stop_midi();
     }
 }
+
+void pauseSong()
+{
+    if (!musicSilent) {
+        midi_pause();
+    }
+}
+
+void resumeSong()
+{
+    if (!musicSilent) {
+        midi_resume();
+    }
+}

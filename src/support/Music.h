@@ -8,3 +8,6 @@ void setMusicSilent(bool silent);
 // The whole song again and again; a missing song plays nothing.
 void playSongLooped(MIDI* song);
 void stopSong();
+// The song holds while the game is paused.
+void pauseSong();
+void resumeSong();

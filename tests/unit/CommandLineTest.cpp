@@ -24,8 +24,11 @@ TEST(CommandLine, NoOptionsKeepsThePlainGame)
     std::string error;
     ASSERT_TRUE(parse({}, options, error));
     EXPECT_FALSE(options.help || options.version || options.fullscreen || options.headless);
-    EXPECT_EQ(options.scale, 1);
-    EXPECT_FALSE(options.scaleGiven);
+    EXPECT_FALSE(options.windowed);
+    // The player's settings hold.
+    EXPECT_EQ(options.scale, 0);
+    EXPECT_EQ(options.musicVolume, -1);
+    EXPECT_EQ(options.soundEffects, -1);
     EXPECT_TRUE(options.levelPath.empty() && options.recordPath.empty() && options.replayPath.empty());
 }
 
@@ -39,7 +42,6 @@ TEST(CommandLine, EveryOptionSetsItsField)
         << error;
     EXPECT_TRUE(options.fullscreen && options.headless && options.unpaced && options.help && options.version);
     EXPECT_EQ(options.scale, 3);
-    EXPECT_TRUE(options.scaleGiven);
     EXPECT_EQ(options.levelPath, "my level.txt");
     EXPECT_EQ(options.replayPath, "a.replay");
     EXPECT_EQ(options.traceEvery, 60);
@@ -47,6 +49,15 @@ TEST(CommandLine, EveryOptionSetsItsField)
     Options recording;
     ASSERT_TRUE(parse({"--record", "out.replay"}, recording, error));
     EXPECT_EQ(recording.recordPath, "out.replay");
+
+    Options settings;
+    ASSERT_TRUE(parse({"--window", "--music-volume", "0", "--sound-effects", "off"}, settings, error)) << error;
+    EXPECT_TRUE(settings.windowed);
+    EXPECT_EQ(settings.musicVolume, 0);
+    EXPECT_EQ(settings.soundEffects, 0);
+    ASSERT_TRUE(parse({"--music-volume", "100", "--sound-effects", "on"}, settings, error)) << error;
+    EXPECT_EQ(settings.musicVolume, 100);
+    EXPECT_EQ(settings.soundEffects, 1);
 }
 
 TEST(CommandLine, ShortFormsForHelpAndVersion)
@@ -80,6 +91,12 @@ TEST(CommandLine, MistakesAreRefusedWithAReason)
         {"--headless"},
         {"--unpaced"},
         {"--record", "a", "--replay", "b"},
+        {"--fullscreen", "--window"},
+        {"--music-volume", "101"},
+        {"--music-volume", "-1"},
+        {"--music-volume"},
+        {"--sound-effects", "yes"},
+        {"--sound-effects"},
     };
     for (const auto& words : cases) {
         Options options;

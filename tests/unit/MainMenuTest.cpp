@@ -3,6 +3,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 #include "support/Display.h"
 #include "game/Game.h"
@@ -18,6 +19,7 @@ const int MARK = colourValue(0, 255, 0);
 const int NEW_GAME_Y = 400;
 const int LOAD_GAME_Y = 420;
 const int EXIT_Y = 440;
+const int OPTIONS_Y = 460;
 
 class MainMenu : public ::testing::Test {
 protected:
@@ -296,3 +298,86 @@ TEST_F(MainMenu, NewGameAndLoadGameLeadToAGameExitAndEscapeLeave)
 }
 
 } // namespace
+
+namespace {
+
+// A key pressed for one pass and let go in the next.
+void tap(Game& game, BITMAP* menu, MenuState& state, int k)
+{
+    key[k] = 1;
+    menuPass(game, menu, state);
+    key[k] = 0;
+    menuPass(game, menu, state);
+}
+
+} // namespace
+
+TEST_F(MainMenu, UpAndDownMoveTheHighlightAndEnterPicksIt)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> keys;   // tapped in turn, the last one picks
+        int highlight;           // after the taps
+        bool chosen, leave, options;
+    };
+    const Case cases[] = {
+        {"Down starts at the top", {KEY_DOWN, KEY_ENTER}, 0, true, false, false},
+        {"Up starts at the bottom", {KEY_UP, KEY_ENTER}, 3, false, false, true},
+        {"Down, Down: Load Game", {KEY_DOWN, KEY_DOWN, KEY_ENTER}, 1, true, false, false},
+        {"round past the bottom", {KEY_UP, KEY_DOWN, KEY_SPACE}, 0, true, false, false},
+        {"round past the top", {KEY_DOWN, KEY_UP, KEY_UP, KEY_ENTER_PAD}, 2, false, true, false},
+        {"Enter with nothing highlighted does nothing", {KEY_ENTER}, -1, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        state = MenuState();
+        clearInput();
+        menuPass(*game, menu, state);  // nothing held at the start
+        for (int k : c.keys) {
+            tap(*game, menu, state, k);
+        }
+        EXPECT_EQ(state.highlight, c.highlight);
+        EXPECT_EQ(state.chosen, c.chosen);
+        EXPECT_EQ(state.leave, c.leave);
+        EXPECT_EQ(state.openOptions, c.options);
+    }
+}
+
+TEST_F(MainMenu, AKeyHeldWhenTheMenuOpensCountsOnlyOnceLetGo)
+{
+    // The title's Enter is still down, and so is Down.
+    key[KEY_ENTER] = 1;
+    key[KEY_DOWN] = 1;
+    for (int i = 0; i < 5; i++) {
+        menuPass(*game, menu, state);
+    }
+    EXPECT_EQ(state.highlight, -1);
+    EXPECT_FALSE(state.chosen);
+    clearInput();
+    menuPass(*game, menu, state);
+    tap(*game, menu, state, KEY_DOWN);
+    tap(*game, menu, state, KEY_ENTER);
+    EXPECT_TRUE(state.chosen);
+}
+
+TEST_F(MainMenu, TheHighlightShowsRedAndFollowsThePointer)
+{
+    menuPass(*game, menu, state);
+    tap(*game, menu, state, KEY_DOWN);
+    tap(*game, menu, state, KEY_DOWN);
+    expectLabels(screen, BLUE, RED, BLUE);
+    // The pointer comes onto "Exit": the highlight goes with it; the keys
+    // then move it on from there, the pointer resting.
+    pointAt(350, 440);
+    menuPass(*game, menu, state);
+    expectLabels(screen, BLUE, BLUE, RED);
+    tap(*game, menu, state, KEY_DOWN);
+    expectLabels(screen, BLUE, BLUE, BLUE);
+    EXPECT_EQ(labelColour(screen, OPTIONS_Y), RED);
+    // Moved off every label within the column: no highlight.
+    pointAt(350, 470);
+    menuPass(*game, menu, state);
+    expectLabels(screen, BLUE, BLUE, BLUE);
+    EXPECT_EQ(labelColour(screen, OPTIONS_Y), BLUE);
+    EXPECT_EQ(state.highlight, -1);
+}

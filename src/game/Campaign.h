@@ -1,0 +1,33 @@
+// The campaign: the levels New Game plays, one after another.
+//
+// The list lives in Data/Levels/campaign.txt, one level file name a line in
+// play order. Blank lines and lines starting with '#' are skipped; blanks
+// around a name are ignored. A name is a plain file name in Data/Levels
+// (letters, digits, '.', '_' and '-'; no folders, no ".."), each named once.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The list file, relative to the game's data.
+const char* const CAMPAIGN_PATH = "./Data/Levels/campaign.txt";
+
+// The folder the campaign's levels are read from.
+const char* const CAMPAIGN_LEVEL_FOLDER = "./Data/Levels/";
+
+// The longest line the list reads, and the most levels it holds.
+const int CAMPAIGN_LINE_MAX = 200;
+const int CAMPAIGN_LEVEL_MAX = 100;
+
+struct Campaign {
+    std::vector<std::string> levels; // level file names in Data/Levels, in play order
+};
+
+// Reads the list at path into campaign. False when it cannot be used, with
+// error naming the file (and line) and what is wrong; campaign is then
+// left empty.
+bool loadCampaign(const std::string& path, Campaign& campaign, std::string& error);
+
+// The place of levelFile (a name as the list gives it) in the campaign:
+// 0 for the first level, -1 when it is not in it.
+int campaignIndexOf(const Campaign& campaign, const std::string& levelFile);

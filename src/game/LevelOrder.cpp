@@ -1,0 +1,70 @@
+#include "game/LevelOrder.h"
+
+#include <vector>
+
+#include "game/Campaign.h"
+#include "support/DataPath.h"
+
+namespace {
+
+const char* const LEVEL_FOLDER = ".//Data//Levels//";
+const char* const VILLAGE = "level1.txt";
+
+// The levels in play order: the campaign's list, read once from the data in
+// use. Without a usable list there is only the village, and no progress.
+const std::vector<std::string>& levels()
+{
+    static std::vector<std::string> order;
+    if (order.empty()) {
+        Campaign campaign;
+        std::string error;
+        if (loadCampaign(dataPath(CAMPAIGN_PATH), campaign, error) && !campaign.levels.empty()) {
+            order = campaign.levels;
+        } else {
+            order.push_back(VILLAGE);
+        }
+    }
+    return order;
+}
+
+} // namespace
+
+std::string firstLevel()
+{
+    return levels().front();
+}
+
+int levelRank(const std::string& levelFile)
+{
+    for (size_t i = 0; i < levels().size(); i++) {
+        if (levels()[i] == levelFile) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+std::string levelAt(int rank)
+{
+    return rank >= 0 && rank < static_cast<int>(levels().size()) ? levels()[rank] : levels().front();
+}
+
+std::string levelAfter(const std::string& levelFile)
+{
+    int rank = levelRank(levelFile);
+    if (rank < 0 || rank + 1 >= static_cast<int>(levels().size())) {
+        return "";
+    }
+    return levels()[rank + 1];
+}
+
+std::string levelPathOf(const std::string& levelFile)
+{
+    return LEVEL_FOLDER + levelFile;
+}
+
+std::string levelFileOf(const std::string& levelPath)
+{
+    std::string::size_type slash = levelPath.find_last_of('/');
+    return slash == std::string::npos ? levelPath : levelPath.substr(slash + 1);
+}

@@ -1,0 +1,39 @@
+// Saved progress: the furthest level the player has opened by reaching a
+// level's goal. "Load Game" starts there with a fresh elf. Kept in
+// <data folder>/progress (see XdgFolders.h), a file in the library's
+// configuration format:
+//
+//   [progress]
+//   level = level2.txt
+//
+// A save that cannot be read or makes no sense is reported in one line on
+// standard error and treated as none; a good save is never replaced by one
+// that reaches less far.
+#pragma once
+
+#include <string>
+
+enum class SaveState { NONE, GOOD, BROKEN };
+
+// Reads the save at path. GOOD: level holds the furthest level, a level of
+// the game's order whose file is in the data. BROKEN: problem says why.
+SaveState readSavedLevel(const std::string& path, std::string& level, std::string& problem);
+
+// Writes the save at path whole. False with a message on failure.
+bool writeSavedLevel(const std::string& path, const std::string& level, std::string& error);
+
+// Where this run keeps its progress; "" keeps none (a headless replay, or no
+// home folder). main sets it; tests point it at a scratch file.
+void setProgressFile(const std::string& path);
+const std::string& progressFile();
+// The usual place: <data folder>/progress, "" without a home folder.
+std::string defaultProgressFile();
+
+// The level "Load Game" starts: the saved one, or the first level when there
+// is none; a broken save gets its line on standard error.
+std::string levelToLoad();
+
+// The player reached the goal of this level (a file name): the next level is
+// open. Written only when that reaches further than the save; a failed write
+// gets its line on standard error and the game goes on.
+void recordLevelDone(const std::string& levelFile);

@@ -1,0 +1,50 @@
+// A gamepad through the library's joystick support. The first pad's sticks
+// (and a pad's cross, which the library counts as a stick) walk like the
+// arrow keys, its first button acts like Space, Start like Enter and Back
+// like Escape, everywhere the keys count. The pad's state reaches the game
+// as those keys: the input seam reads it (or replays it) each pass and
+// holds the keys it stands for.
+#pragma once
+
+// Buttons by the library's numbering (from 0): Back and Start where an
+// Xbox-style pad has them under Linux.
+const int PAD_ACTION_BUTTON = 0;
+const int PAD_BACK_BUTTON = 6;
+const int PAD_START_BUTTON = 7;
+
+// What the game takes from a pad.
+struct PadState {
+    int x = 0;        // -1 left, 1 right
+    int y = 0;        // -1 up, 1 down
+    int buttons = 0;  // PAD_ACTION, PAD_START, PAD_BACK bits
+};
+const int PAD_ACTION = 1;
+const int PAD_START = 2;
+const int PAD_BACK = 4;
+
+inline bool operator==(const PadState& a, const PadState& b)
+{
+    return a.x == b.x && a.y == b.y && a.buttons == b.buttons;
+}
+inline bool operator!=(const PadState& a, const PadState& b)
+{
+    return !(a == b);
+}
+
+// Starts the library's joystick support; no pad is no failure.
+void installGamepad();
+
+// The first pad as the library has it in joy[] (polled first when a driver
+// runs); all zero without a pad.
+PadState readPad();
+
+// Holds the keys the pad stands for, and lets go of those it held and no
+// longer stands for. A key held on the keyboard already is left alone.
+void applyPad(const PadState& pad);
+
+// Whether the pad holds key k now (the keyboard's own state of it is then
+// not known).
+bool padHolds(int k);
+
+// Lets go of every key the pad held (a replay starting, tests).
+void forgetPad();

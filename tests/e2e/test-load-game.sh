@@ -1,0 +1,80 @@
+#!/bin/bash
+# Saved progress in the real program: the village played to its goal (a
+# replay in a window, with the player's data folder in the scratch folder)
+# saves that the second level is open; started again, "Load Game", picked
+# with the keys, opens the second level. "New Game" still starts in the
+# village, and with the save gone "Load Game" does too. Screenshots:
+# loaded, new-game, load-without-save.
+. "$(dirname "$0")/lib.sh" "$@"
+. "$(dirname "$0")/screens-lib.sh"
+
+level_data_present || { echo "SKIP: no level data"; exit 0; }
+[ -s "$SOURCE_DIR/Data/Levels/level2.txt" ] || { echo "SKIP: no second level"; exit 0; }
+
+export XDG_DATA_HOME="$WORK/data" XDG_CONFIG_HOME="$WORK/config"
+SAVE="$WORK/data/holly-hollow/progress"
+
+start_xvfb
+# The replay runs as fast as it can; it leaves through the menu at its end.
+(
+  cd "$SOURCE_DIR" || exit 1
+  "$GAME" --replay "$SOURCE_DIR/tests/fixtures/replays/village-to-goal.txt" --trace-every 100000 \
+    >"$WORK/game.out" 2>&1 </dev/null &
+  echo $! >"$WORK/game.pid.new" && mv "$WORK/game.pid.new" "$WORK/game.pid"
+  wait $!
+  echo $? >"$WORK/game.status.new" && mv "$WORK/game.status.new" "$WORK/game.status"
+) &
+for _ in $(seq 1 200); do
+  [ -s "$WORK/game.pid" ] && break
+  sleep 0.01
+done
+GAME_PID=$(cat "$WORK/game.pid")
+dismiss_sound_messages
+status=$(wait_exit 120)
+[ "$status" = "0" ] || fail "the replay to the village's goal ended with $status"
+[ -s "$SAVE" ] || fail "no saved progress in $SAVE"
+grep -Eq '^level *= *level2.txt$' "$SAVE" || fail "the save does not open the second level: $(cat "$SAVE")"
+
+# pick_in_menu SHOT DOWNS: from the title to the menu, Down that many times,
+# Enter; SHOT is the world that then shows.
+pick_in_menu() {
+  start_game XDG_DATA_HOME="$XDG_DATA_HOME" XDG_CONFIG_HOME="$XDG_CONFIG_HOME"
+  dismiss_sound_messages
+  wait_for_window holly-hollow 15 || fail "the game window did not open"
+  sleep 1.5
+  for _ in $(seq 1 5); do
+    hold_key Return 0.3
+    sleep 1
+    screenshot menu
+    menu_shown menu && break
+  done
+  menu_shown menu || fail "the menu did not show"
+  for _ in $(seq 1 "$2"); do
+    hold_key Down 0.2
+    sleep 0.2
+  done
+  hold_key Return 0.2
+  sleep 3
+  screenshot "$1"
+  expect_world "$1"
+  hold_key Escape 0.5
+  status=$(wait_exit 10)
+  [ "$status" = "0" ] || fail "$1: exit status $status"
+}
+
+differing() {
+  compare -metric AE -fuzz 5% "$WORK/$1.png" "$WORK/$2.png" -crop 640x400+0+0 null: 2>&1 | cut -d' ' -f1
+}
+
+pick_in_menu loaded 2
+pick_in_menu new-game 1
+grep -q 'saved progress' "$WORK/game.out" && fail "a good save was reported: $(cat "$WORK/game.out")"
+rm "$SAVE"
+pick_in_menu load-without-save 2
+
+far=$(differing loaded new-game)
+near=$(differing load-without-save new-game)
+echo "pixels differing: second level / village $far, Load Game without a save / New Game $near"
+[ "$far" -gt 100000 ] || fail "Load Game did not open another level ($far pixels differ from the village)"
+[ "$near" -lt 30000 ] || fail "without a save Load Game is not the village ($near pixels differ)"
+echo "PASS"

@@ -1,0 +1,120 @@
+// The campaign's list of levels: the shipped list, a list with comments and
+// blanks, and the lists that are refused with the file and line named.
+#include <cstdio>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "game/Campaign.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+class CampaignTest : public ::testing::Test {
+protected:
+    std::string folder;
+
+    void SetUp() override
+    {
+        char cTemplate[] = "/tmp/holly-campaign-XXXXXX";
+        folder = mkdtemp(cTemplate);
+    }
+
+    void TearDown() override
+    {
+        std::remove((folder + "/campaign.txt").c_str());
+        rmdir(folder.c_str());
+    }
+
+    std::string write(const std::string& text)
+    {
+        std::string path = folder + "/campaign.txt";
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+};
+
+TEST_F(CampaignTest, ShippedListNamesLevelsThatExist)
+{
+    Campaign campaign;
+    std::string error;
+    std::string source = HOLLY_SOURCE_DIR;
+    ASSERT_TRUE(loadCampaign(source + "/Data/Levels/campaign.txt", campaign, error)) << error;
+    ASSERT_FALSE(campaign.levels.empty());
+    EXPECT_EQ(campaign.levels.front(), "level1.txt");
+    for (const std::string& level : campaign.levels) {
+        struct stat info;
+        EXPECT_EQ(stat((source + "/Data/Levels/" + level).c_str(), &info), 0) << level;
+    }
+}
+
+TEST_F(CampaignTest, ReadsNamesInOrderSkippingCommentsAndBlanks)
+{
+    Campaign campaign;
+    std::string error;
+    std::string path = write("# the campaign\n\n  level1.txt  \r\n\t\n   # indented comment\nfrost_mill-2.txt\nlast.txt");
+    ASSERT_TRUE(loadCampaign(path, campaign, error)) << error;
+    ASSERT_EQ(campaign.levels.size(), 3u);
+    EXPECT_EQ(campaign.levels[0], "level1.txt");
+    EXPECT_EQ(campaign.levels[1], "frost_mill-2.txt");
+    EXPECT_EQ(campaign.levels[2], "last.txt");
+    EXPECT_EQ(campaignIndexOf(campaign, "level1.txt"), 0);
+    EXPECT_EQ(campaignIndexOf(campaign, "last.txt"), 2);
+    EXPECT_EQ(campaignIndexOf(campaign, "level9.txt"), -1);
+    EXPECT_EQ(campaignIndexOf(campaign, ""), -1);
+}
+
+TEST_F(CampaignTest, RefusesBadListsNamingFileAndLine)
+{
+    struct Case {
+        std::string text;
+        std::string where;   // what the error starts with after the path
+        std::string what;    // a piece of the error's text
+    };
+    const std::string longName(CAMPAIGN_LINE_MAX + 1, 'a');
+    std::string tooMany;
+    for (int i = 0; i <= CAMPAIGN_LEVEL_MAX; i++) {
+        tooMany += "l" + std::to_string(i) + ".txt\n";
+    }
+    const Case cases[] = {
+        {"", ": ", "names no level"},
+        {"# only a comment\n\n", ": ", "names no level"},
+        {"level1.txt\n../secret.txt\n", ":2: ", "not a path"},
+        {"sub/level1.txt\n", ":1: ", "not a path"},
+        {"/etc/passwd\n", ":1: ", "not a path"},
+        {"a\\b.txt\n", ":1: ", "not a path"},
+        {"..\n", ":1: ", "\"..\""},
+        {"level..txt\n", ":1: ", "\"..\""},
+        {".\n", ":1: ", "names no level"},
+        {"level 1.txt\n", ":1: ", "letters, digits"},
+        {"level1.txt\nlevel1.txt\n", ":2: ", "named twice"},
+        {"\n\n" + longName + "\n", ":3: ", "longer than"},
+        {"level1.txt\nlev\0el2.txt\n"s, ":2: ", "not a text file"},
+        {tooMany, ":" + std::to_string(CAMPAIGN_LEVEL_MAX + 1) + ": ", "more than"},
+    };
+    for (const Case& c : cases) {
+        Campaign campaign;
+        campaign.levels.push_back("stale.txt");
+        std::string error;
+        std::string path = write(c.text);
+        EXPECT_FALSE(loadCampaign(path, campaign, error)) << c.text;
+        EXPECT_TRUE(campaign.levels.empty()) << c.text;
+        EXPECT_EQ(error.rfind(path + c.where, 0), 0u) << error;
+        EXPECT_NE(error.find(c.what), std::string::npos) << error;
+    }
+}
+
+TEST_F(CampaignTest, RefusesWhatIsNoFile)
+{
+    Campaign campaign;
+    std::string error;
+    EXPECT_FALSE(loadCampaign(folder + "/missing.txt", campaign, error));
+    EXPECT_NE(error.find(folder + "/missing.txt"), std::string::npos);
+    EXPECT_FALSE(loadCampaign(folder, campaign, error));
+    EXPECT_NE(error.find(folder), std::string::npos);
+}
+
+} // namespace
