@@ -68,6 +68,7 @@ void Game::drawFrame()
     drawSnowball();
     drawMessageBox();
     drawReward();
+    drawLevelName();
     masked_blit(minimap, panelImage, 0, 0, MINIMAP_X, MINIMAP_Y, MINIMAP_SIZE, MINIMAP_SIZE);
     draw_sprite(backBuffer, panelImage, 0, PANEL_Y);
     drawMinimapMarker();

@@ -35,6 +35,10 @@ Game::Game()
     questDone = false;
     enterArmed = false;
     playOver = false;
+    // Until New Game picks the campaign, the game plays the village alone.
+    campaignLevel = -1;
+    levelShownAt = 0;
+    levelShown = false;
     memset(levelEntries, 0, sizeof levelEntries);
     memset(levelPath, 0, sizeof levelPath);
     for (int column = 0; column < MAP_COLUMNS; column++) {

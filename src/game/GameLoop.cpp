@@ -24,6 +24,8 @@ void Game::playSequence()
     startLevelClean();
     playOver = false;
     snprintf(levelPath, sizeof levelPath, "%s", LEVEL_PATH);
+    // New Game plays the campaign's levels in order, from its first.
+    startRun();
 
     MIDI* song = load_midi(dataPath(GAME_SONG_PATH).c_str());
     if (song == nullptr) {
@@ -35,6 +37,7 @@ void Game::playSequence()
     // whether the last run ended in a catch, a retry or a new game.
     while (!key[KEY_ESC] && !playOver) {
         startLevelClean();
+        chooseLevel();
         loadLevel();
         gameLoop();
         afterGameLoop();
@@ -89,12 +92,16 @@ void Game::gameLoop()
 
 void Game::afterGameLoop()
 {
+    goOnAfterQuest();
 }
 
 void Game::newGame()
 {
+    campaignLevel = 0;
 }
 
+// No games are saved yet: Load Game starts the campaign as New Game does.
 void Game::loadGame()
 {
+    campaignLevel = 0;
 }

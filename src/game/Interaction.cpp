@@ -111,6 +111,7 @@ void Game::interact()
         talking = true;
         npc->savedBehaviour = npc->behaviour;
         npc->behaviour = TEMP;
+        noteFriendTalkedTo(npc);
         if (npc->endsQuest) {
             completeQuest(npc);
         }

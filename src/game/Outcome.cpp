@@ -16,6 +16,8 @@ namespace {
 
 const char* const RETRY_HINT = "Enter: try again   Escape: leave";
 const char* const MENU_HINT = "Enter: back to the menu";
+const char* const NEXT_LEVEL_HINT = "Enter: on to the next level";
+const char* const LAST_LEVEL_HINT = "Enter: go on";
 
 // A snowball covers this many pixels per second, and is in the air at least
 // this long, so even a throw at close range can be seen.
@@ -79,6 +81,7 @@ void Game::startLevelClean()
     questDone = false;
     enterArmed = false;
     snowball = Snowball();
+    levelShown = false;
 }
 
 // The box closes and the controls come back; the character talked to takes
@@ -101,6 +104,7 @@ void Game::catchPlayer(const Npc* catcher)
     }
     if (caughtBy == nullptr) {
         caughtBy = catcher;
+        totals.timesCaught++;
         enterArmed = false;
         if (talking) {
             endConversation();
@@ -146,7 +150,8 @@ void Game::completeQuest(const Npc* keeper)
     enterArmed = false;
     controlsEnabled = false;
     messageBox.release();
-    showEnding(messageBox, messageOf(keeper), MENU_HINT);
+    const char* hint = campaignLevel < 0 ? MENU_HINT : moreLevelsAfterThis() ? NEXT_LEVEL_HINT : LAST_LEVEL_HINT;
+    showEnding(messageBox, messageOf(keeper), hint);
 }
 
 // Once a frame, after the world's passes: the snowball lands, and after a

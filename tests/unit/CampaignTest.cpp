@@ -1,6 +1,7 @@
 // The campaign's list of levels: the shipped list, a list with comments and
 // blanks, and the lists that are refused with the file and line named.
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
@@ -65,6 +66,11 @@ TEST_F(CampaignTest, ReadsNamesInOrderSkippingCommentsAndBlanks)
     EXPECT_EQ(campaignIndexOf(campaign, "last.txt"), 2);
     EXPECT_EQ(campaignIndexOf(campaign, "level9.txt"), -1);
     EXPECT_EQ(campaignIndexOf(campaign, ""), -1);
+
+    // The longest name still fits the game's level path behind the folder.
+    std::string longest(CAMPAIGN_NAME_MAX, 'n');
+    ASSERT_TRUE(loadCampaign(write(longest + "\n"), campaign, error)) << error;
+    EXPECT_LE(strlen(CAMPAIGN_LEVEL_FOLDER) + longest.size(), 80u);
 }
 
 TEST_F(CampaignTest, RefusesBadListsNamingFileAndLine)
@@ -90,6 +96,7 @@ TEST_F(CampaignTest, RefusesBadListsNamingFileAndLine)
         {"level..txt\n", ":1: ", "\"..\""},
         {".\n", ":1: ", "names no level"},
         {"level 1.txt\n", ":1: ", "letters, digits"},
+        {std::string(CAMPAIGN_NAME_MAX + 1, 'b') + "\n", ":1: ", "at most"},
         {"level1.txt\nlevel1.txt\n", ":2: ", "named twice"},
         {"\n\n" + longName + "\n", ":3: ", "longer than"},
         {"level1.txt\nlev\0el2.txt\n"s, ":2: ", "not a text file"},
