@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/Globals.h"
+#include "game/Cells.h"
 #include "game/Game.h"
 #include "support/Display.h"
 #include "support/Timing.h"
@@ -225,8 +226,8 @@ int main(int argc, char** argv)
     screen = create_bitmap(screenWidth, screenHeight);
 
     Game* game = new Game();
-    game->player.x = 576;
-    game->player.y = 576;
+    game->player.x = PLAYER_START_X;
+    game->player.y = PLAYER_START_Y;
     snprintf(game->levelPath, sizeof game->levelPath, ".//Data//Levels//level1.txt");
     msClock = 1000;
     game->loadLevel();

@@ -18,6 +18,6 @@ inline bool insideWorld(int x, int y, int mapWidth, int mapHeight)
     return !(x < 32 || x > mapWidth * TILE_SIZE || y < 32 || y > mapHeight * TILE_SIZE + 32);
 }
 
-// Where the player starts every level.
+// Where the player starts every level: the middle of cell (17, 18).
 const int PLAYER_START_X = 576;
-const int PLAYER_START_Y = 576;
+const int PLAYER_START_Y = 592;

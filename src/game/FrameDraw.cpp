@@ -69,7 +69,9 @@ void Game::drawFrame()
     drawMessageBox();
     drawReward();
     drawLevelName();
-    masked_blit(minimap, panelImage, 0, 0, MINIMAP_X, MINIMAP_Y, MINIMAP_SIZE, MINIMAP_SIZE);
+    // The minimap is centred in the panel's slot, whatever its size.
+    masked_blit(minimap, panelImage, 0, 0, MINIMAP_X + (MINIMAP_WIDTH - minimap->w) / 2,
+                MINIMAP_Y + (MINIMAP_HEIGHT - minimap->h) / 2, minimap->w, minimap->h);
     draw_sprite(backBuffer, panelImage, 0, PANEL_Y);
     drawMinimapMarker();
     presentOpaquePicture(backBuffer);

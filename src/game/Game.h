@@ -24,12 +24,14 @@ const int TILE_COUNT = 60;
 const int LEVEL_ENTRY_COUNT = 4;
 const int LEVEL_PATH_SIZE = 81;
 
-// The panel fills the screen below the 640 x 400 view; its minimap is a
-// square of MINIMAP_SIZE pixels at (MINIMAP_X, MINIMAP_Y) in the panel.
+// The panel fills the screen below the 640 x 400 view (80 rows of a 480-row
+// screen); its minimap lies in a slot of MINIMAP_WIDTH x MINIMAP_HEIGHT
+// pixels at (MINIMAP_X, MINIMAP_Y) in the panel (game/Minimap.h).
 const int PANEL_Y = 400;
-const int MINIMAP_X = 500;
-const int MINIMAP_Y = 5;
-const int MINIMAP_SIZE = 80;
+const int MINIMAP_X = 492;
+const int MINIMAP_Y = 6;
+const int MINIMAP_WIDTH = 96;
+const int MINIMAP_HEIGHT = 66;
 
 // One header record of a level file.
 struct LevelEntry {

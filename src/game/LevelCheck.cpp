@@ -182,7 +182,7 @@ public:
                 return false;
             }
             placed.push_back(Placed{iStart, false, tileToPixel(description.column),
-                                    tileToPixel(description.row)});
+                                    characterYOnRow(tileToPixel(description.row))});
             iPresent++;
         }
         if (iPresent != iCount && !(iCount < 0 && iPresent == 0)) {

@@ -10,6 +10,7 @@
 #include "support/Bitmaps.h"
 #include "ui/MessageBox.h"
 #include "world/Block.h"
+#include "world/Cell.h"
 
 namespace {
 
@@ -316,7 +317,7 @@ Npc* makeNpc(const NpcDescription& description, BITMAP* characterSheet)
     // Before the delays are set: a ram's first animation step sees them at 0.
     applyKeyword(*npc, description.cKeyword);
     npc->x = tileToPixel(description.column);
-    npc->y = tileToPixel(description.row);
+    npc->y = characterYOnRow(tileToPixel(description.row));
     npc->canTalk = description.talkFlag == 1 || description.talkFlag == QUEST_KEEPER_FLAG;
     npc->endsQuest = description.talkFlag == QUEST_KEEPER_FLAG;
     chooseLook(*npc);

@@ -18,6 +18,7 @@
 #include "game/Game.h"
 #include "game/LevelReport.h"
 #include "game/MapRows.h"
+#include "game/Minimap.h"
 #include "support/Bitmaps.h"
 #include "game/LevelImage.h"
 #include "support/DepthColour.h"
@@ -341,7 +342,8 @@ void Game::loadMap(const char* path)
 void Game::buildMinimap()
 {
     releaseBitmap(minimap);
-    minimap = create_bitmap(MINIMAP_SIZE, MINIMAP_SIZE);
+    MinimapArea area = minimapAreaOf(*this);
+    minimap = create_bitmap(area.width, area.height);
     clear_bitmap(minimap);
     // A map without rows or columns has nothing to show: the minimap stays
     // black rather than stretching a picture of no pixels.
@@ -350,12 +352,14 @@ void Game::buildMinimap()
     }
     int iWidth = mapWidth < MAP_COLUMNS ? mapWidth : MAP_COLUMNS;
     int iHeight = mapHeight < MAP_ROWS ? mapHeight : MAP_ROWS;
-    BITMAP* cells = create_bitmap(iWidth, iHeight);
-    for (int row = 0; row < iHeight; row++) {
-        for (int column = 0; column < iWidth; column++) {
-            putpixel(cells, column, row, depthColour(minimapColour(map[column][row]), cells));
+    // Each pixel takes the colour of the cell it shows, so the first and
+    // last rows and columns always show, even of a map larger than the
+    // minimap.
+    for (int y = 0; y < area.height; y++) {
+        int row = minimapCellAt(y, area.height, iHeight);
+        for (int x = 0; x < area.width; x++) {
+            int column = minimapCellAt(x, area.width, iWidth);
+            putpixel(minimap, x, y, depthColour(minimapColour(map[column][row]), minimap));
         }
     }
-    stretch_blit(cells, minimap, 0, 0, iWidth, iHeight, 0, 0, MINIMAP_SIZE, MINIMAP_SIZE);
-    destroy_bitmap(cells);
 }

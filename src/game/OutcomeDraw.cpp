@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "game/Game.h"
+#include "game/Minimap.h"
 #include "support/DepthColour.h"
 #include "support/NamedColour.h"
 #include "support/Timing.h"
@@ -74,8 +75,9 @@ void Game::drawMinimapMarker()
     if (column < 0 || row < 0 || column >= mapWidth || row >= mapHeight) {
         return;
     }
-    int x = MINIMAP_X + (column * MINIMAP_SIZE + MINIMAP_SIZE / 2) / mapWidth;
-    int y = PANEL_Y + MINIMAP_Y + (row * MINIMAP_SIZE + MINIMAP_SIZE / 2) / mapHeight;
+    MinimapArea area = minimapAreaOf(*this);
+    int x = area.x + minimapPixelOf(column, mapWidth, area.width);
+    int y = PANEL_Y + area.y + minimapPixelOf(row, mapHeight, area.height);
     rectfill(backBuffer, x - 2, y - 2, x + 2, y + 2, depthColour(BLACK, backBuffer));
     rectfill(backBuffer, x - 1, y - 1, x + 1, y + 1, depthColour(RED, backBuffer));
 }

@@ -1,5 +1,5 @@
 // One trace line reads, for example:
-//   frame 12 clock 192 elf 576 576 0 1 0 talking 0 box 0 npcs 3 800 416 1 ... blocks 2 64 96 ... picture 1c9e55a0 quest 0 level 0
+//   frame 12 clock 192 elf 576 592 0 1 0 talking 0 box 0 npcs 3 800 432 1 ... blocks 2 64 96 ... picture 1c9e55a0 quest 0 level 0
 // elf: x y direction alive captureStage; each character: x y direction;
 // each block: x y; the picture hash is of the whole 640 x 480 picture;
 // then "quest 1" once the level's quest is done and "level N", the level's

@@ -19,11 +19,19 @@ inline bool operator!=(const Cell& a, const Cell& b)
     return !(a == b);
 }
 
-// A character's (x, y) is its frame's bottom-right corner: it stands on the
-// cell holding the point (x - 16, y), the middle of its feet.
+// A character's (x, y) is the right edge of its frame and the middle of its
+// feet: it stands on the cell holding the point (x - 16, y).
 inline Cell characterCell(int x, int y)
 {
     return Cell{(x - 16) / CELL_SIZE, y / CELL_SIZE};
+}
+
+// A character placed on a row stands with its feet in the middle of that
+// row's cells, so a step of the same length up or down takes it out of the
+// cell.
+inline int characterYOnRow(int iRowY)
+{
+    return iRowY + CELL_SIZE / 2;
 }
 
 // A block's (x, y) is its top-left corner.

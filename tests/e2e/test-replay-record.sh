@@ -52,5 +52,5 @@ echo "replayed: $(echo "$replayed" | cut -c1-90)..."
   recorded: $recorded
   replayed: $replayed"
 # The elf did walk.
-echo "$recorded" | grep -q ' elf 576 576 ' && fail "the elf never moved"
+echo "$recorded" | grep -q ' elf 576 592 ' && fail "the elf never moved"
 echo "PASS"

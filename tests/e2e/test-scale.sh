@@ -62,7 +62,7 @@ sleep 3
 screenshot world
 panel_dark=$(count_where world 1280x160+0+800 black)
 [ "$panel_dark" -lt 8000 ] || fail "the panel does not fill the bottom of the screen ($panel_dark black pixels)"
-minimap=$(count_where world 160x150+1000+810 minimap)
+minimap=$(count_where world 192x132+984+812 minimap)
 [ "$minimap" -gt 20000 ] || fail "the minimap is not shown twice as large ($minimap pixels)"
 world_dark=$(count_where world 1280x800+0+0 black)
 [ "$world_dark" -lt 512000 ] || fail "the world view is mostly black ($world_dark pixels)"

@@ -3,10 +3,10 @@
 # faces: the arrow keys only turn or bring it there and are let go before
 # Space.
 #
-# On the shipped level the elf starts at (576, 576), cell (17, 18), with the
-# greeter standing in the cell above. A tap of the up arrow turns the elf
-# toward the greeter without moving it (the greeter's cell refuses the
-# step); Space opens the message box, and Space again closes it. Then every
+# On the shipped level the elf starts at (576, 592), the middle of cell
+# (17, 18), with the greeter standing in the cell above. A tap of the up
+# arrow turns the elf toward the greeter and takes it at most to the top of
+# its own cell (the greeter's cell refuses the step); Space opens the message box, and Space again closes it. Then every
 # leg ends against something, so where the elf stops does not depend on
 # timing, and each key is held well past the time its leg takes: right
 # along row 18 to the hedge at column 41 (the elf stops at x 1326 in column
@@ -33,7 +33,7 @@ start_new_game
 
 box_pixels() { count_where "$1" 640x100+0+300 cornflower; }
 
-# Turn toward the greeter: the step up is refused, the elf stays.
+# Turn toward the greeter: the step into its cell is refused.
 hold_key Up 0.15
 sleep 0.5
 screenshot before-talk

@@ -114,8 +114,9 @@ void checkLoadedGame(const Game& game)
     if (game.mapHeight < 0 || game.mapHeight > MAP_ROWS) {
         fail("map height outside the map");
     }
-    if (game.minimap == nullptr || game.minimap->w != 80 || game.minimap->h != 80) {
-        fail("no 80 x 80 minimap");
+    if (game.minimap == nullptr || game.minimap->w < 1 || game.minimap->w > MINIMAP_WIDTH
+        || game.minimap->h < 1 || game.minimap->h > MINIMAP_HEIGHT) {
+        fail("no minimap that fits the panel's slot");
     }
     if (game.levelFile != nullptr) {
         fail("level file left open");

@@ -1,8 +1,11 @@
 // One frame of the game: the layers of the world, the panel with the minimap
 // and the copy to the screen.
+#include <algorithm>
 #include <allegro.h>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "../fixtures/render/FixtureTiles.h"
@@ -44,7 +47,7 @@ protected:
         game->view = create_sub_bitmap(game->backBuffer, 0, 0, 640, 400);
         game->overlay = create_bitmap(640, 400);
         game->panelImage = solidBitmap(640, 85, PANEL_COLOUR);
-        game->minimap = solidBitmap(80, 80, MINIMAP_COLOUR);
+        game->minimap = solidBitmap(MINIMAP_WIDTH, MINIMAP_HEIGHT, MINIMAP_COLOUR);
         game->player.sprite = solidBitmap(384, 640, PLAYER_COLOUR);
         // World and screen coincide.
         game->viewCentreX = 320;
@@ -253,17 +256,20 @@ TEST_F(Frame, LayersStackFromGroundToMessageBox)
 
 TEST_F(Frame, PanelAndMinimapFillTheRowsBelowTheView)
 {
+    // A minimap as large as the slot fills it: screen (492, 406) to
+    // (587, 471), inside the 80 rows below the view.
     game->drawFrame();
-    EXPECT_EQ(shown(500, 405), MINIMAP_COLOUR);
-    EXPECT_EQ(shown(579, 479), MINIMAP_COLOUR);
-    EXPECT_EQ(shown(499, 405), PANEL_COLOUR);
-    EXPECT_EQ(shown(580, 405), PANEL_COLOUR);
-    EXPECT_EQ(shown(500, 404), PANEL_COLOUR);
+    EXPECT_EQ(shown(492, 406), MINIMAP_COLOUR);
+    EXPECT_EQ(shown(587, 471), MINIMAP_COLOUR);
+    EXPECT_EQ(shown(491, 406), PANEL_COLOUR);
+    EXPECT_EQ(shown(588, 406), PANEL_COLOUR);
+    EXPECT_EQ(shown(492, 405), PANEL_COLOUR);
+    EXPECT_EQ(shown(587, 472), PANEL_COLOUR);
     EXPECT_EQ(shown(0, 400), PANEL_COLOUR);
     EXPECT_EQ(shown(639, 479), PANEL_COLOUR);
     EXPECT_EQ(shown(320, 399), 0);
     // The minimap is written into the panel picture itself.
-    EXPECT_EQ(getpixel(game->panelImage, 500, 5), MINIMAP_COLOUR);
+    EXPECT_EQ(getpixel(game->panelImage, 492, 6), MINIMAP_COLOUR);
 }
 
 TEST_F(Frame, EachFrameStartsFromAnEmptyViewAndOverlay)
@@ -318,10 +324,13 @@ TEST_F(Frame, MessageBoxIsDrawnOnlyWhileItExists)
 
 TEST_F(Frame, TheElfBlinksOnTheMinimapWhichItselfStaysUnchanged)
 {
-    // A 40 x 20 map: each cell is 2 x 4 minimap pixels. The elf in cell
-    // (30, 5) shows around minimap pixel (61, 22), screen (561, 427).
+    // A 40 x 20 map fills the slot's 96 columns and 48 of its rows, 2.4
+    // pixels a cell, centred at screen (492, 415). The elf in cell (30, 5)
+    // shows around minimap pixel (73, 13), screen (565, 428).
     game->mapWidth = 40;
     game->mapHeight = 20;
+    destroy_bitmap(game->minimap);
+    game->minimap = solidBitmap(96, 48, MINIMAP_COLOUR);
     placePlayer(30 * 32 + 20, 5 * 32 + 10);
     struct Case {
         int clock;
@@ -331,14 +340,82 @@ TEST_F(Frame, TheElfBlinksOnTheMinimapWhichItselfStaysUnchanged)
         SCOPED_TRACE(c.clock);
         msClock = c.clock;
         game->drawFrame();
-        EXPECT_EQ(shown(561, 427), c.shown ? RED : MINIMAP_COLOUR);
-        EXPECT_EQ(shown(563, 429), c.shown ? BLACK : MINIMAP_COLOUR) << "its dark rim";
-        EXPECT_EQ(shown(565, 427), MINIMAP_COLOUR);
-        for (int y = 0; y < 80; y++) {
-            for (int x = 0; x < 80; x++) {
+        EXPECT_EQ(shown(565, 428), c.shown ? RED : MINIMAP_COLOUR);
+        EXPECT_EQ(shown(567, 430), c.shown ? BLACK : MINIMAP_COLOUR) << "its dark rim";
+        EXPECT_EQ(shown(569, 428), MINIMAP_COLOUR);
+        for (int y = 0; y < 48; y++) {
+            for (int x = 0; x < 96; x++) {
                 ASSERT_EQ(getpixel(game->minimap, x, y), MINIMAP_COLOUR) << x << "," << y;
             }
         }
+    }
+}
+
+// The whole map shows inside the 80 panel rows of the 480-row screen, in the
+// map's own proportions, and the elf's marker shows wherever the elf is: here
+// in the map's last row and last column, whose cells are white.
+TEST_F(Frame, TheMinimapShowsTheWholeMapInProportionAndTheElfInItsLastCell)
+{
+    struct Case {
+        int columns;
+        int rows;
+    };
+    const Case cases[] = {{64, 48}, {39, 30}, {100, 100}, {100, 10}, {10, 100}, {1, 1}};
+    msClock = 0;  // the marker is lit
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.columns) + " x " + std::to_string(c.rows));
+        for (int column = 0; column < MAP_COLUMNS; column++) {
+            for (int row = 0; row < MAP_ROWS; row++) {
+                bool inMap = column < c.columns && row < c.rows;
+                bool edge = column == c.columns - 1 || row == c.rows - 1;
+                game->map[column][row] = !inMap ? -1 : edge ? 3 : 1;
+            }
+        }
+        game->mapWidth = c.columns;
+        game->mapHeight = c.rows;
+        game->buildMinimap();
+        // A fresh panel, as each level load brings.
+        clear_to_color(game->panelImage, PANEL_COLOUR);
+        placePlayer((c.columns - 1) * 32 + 32, (c.rows - 1) * 32 + 16);
+        game->cameraX = game->player.x;
+        game->cameraY = game->player.y;
+        game->drawFrame();
+
+        // Where the minimap's own colours show on the screen.
+        int left = 640, right = -1, top = 480, bottom = -1;
+        int redLeft = 640, redTop = 480;
+        for (int y = 400; y < 480; y++) {
+            for (int x = 400; x < 640; x++) {
+                int colour = shown(x, y);
+                if (colour == DARK_GREEN || colour == WHITE) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+                if (colour == RED) {
+                    redLeft = std::min(redLeft, x);
+                    redTop = std::min(redTop, y);
+                }
+            }
+        }
+        int width = right - left + 1;
+        int height = bottom - top + 1;
+        ASSERT_GT(width, 0) << "no minimap on the screen";
+        EXPECT_EQ(game->minimap->w, width);
+        EXPECT_EQ(game->minimap->h, height);
+        EXPECT_GT(top, 400) << "inside the panel's frame";
+        EXPECT_LT(bottom, 476);
+        EXPECT_TRUE(width == MINIMAP_WIDTH || height == MINIMAP_HEIGHT) << "as large as the slot allows";
+        EXPECT_LE(std::abs(width * c.rows - height * c.columns), std::max(c.columns, c.rows))
+            << "in the map's proportions, to the pixel";
+        // The last row and column are there, white, at the bottom and right.
+        EXPECT_EQ(shown(right, top), WHITE);
+        EXPECT_EQ(shown(left, bottom), WHITE);
+        // The marker: its red middle in the last cell's corner of the map.
+        ASSERT_LT(redLeft, 640) << "no marker for the elf in the last row and column";
+        EXPECT_GE(redLeft + 1, right - (width + c.columns - 1) / c.columns);
+        EXPECT_GE(redTop + 1, bottom - (height + c.rows - 1) / c.rows);
     }
 }
 

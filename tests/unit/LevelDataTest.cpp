@@ -31,7 +31,7 @@ namespace {
 
 const char* const LEVEL_PATH = ".//Data//Levels//level1.txt";
 const int START_X = 576;
-const int START_Y = 576;
+const int START_Y = 592;
 
 std::string sourcePath(const std::string& relative)
 {

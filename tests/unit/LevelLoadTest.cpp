@@ -138,7 +138,7 @@ TEST_F(LevelLoadTest, ReadsHeaderMapBlocksAndCharacters)
     ASSERT_EQ(npcs.size(), 2u);
     EXPECT_EQ(npcs[0]->behaviour, HUNT);
     EXPECT_EQ(npcs[0]->x, 128);
-    EXPECT_EQ(npcs[0]->y, 192);
+    EXPECT_EQ(npcs[0]->y, 208) << "row 6, its feet in the middle of the row";
     EXPECT_TRUE(npcs[0]->canTalk);
     EXPECT_EQ(npcs[0]->moveDelay, 40);
     EXPECT_EQ(npcs[0]->animDelay, 150);

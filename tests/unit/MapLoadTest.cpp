@@ -249,25 +249,26 @@ int expectedMinimapColour(int code)
 
 TEST_F(MapLoadTest, MinimapStretchesEachCellToItsColouredBlock)
 {
-    // 40 x 20 cells over the 80 x 80 minimap: 2 x 4 pixels a cell.
+    // 48 x 33 cells have the slot's own proportions and fill its 96 x 66
+    // pixels: 2 x 2 pixels a cell.
     const int codes[] = {-1, 0, 1, 2, 3, 4, 7};
     auto codeAt = [&](int column, int row) { return codes[(column + 3 * row) % 7]; };
     std::string text;
-    for (int row = 0; row < 20; row++) {
-        for (int column = 0; column < 40; column++) {
-            text += std::to_string(codeAt(column, row)) + (column < 39 ? " " : "\n");
+    for (int row = 0; row < 33; row++) {
+        for (int column = 0; column < 48; column++) {
+            text += std::to_string(codeAt(column, row)) + (column < 47 ? " " : "\n");
         }
     }
     load(text);
-    ASSERT_EQ(game->mapWidth, 40);
-    ASSERT_EQ(game->mapHeight, 20);
+    ASSERT_EQ(game->mapWidth, 48);
+    ASSERT_EQ(game->mapHeight, 33);
     ASSERT_NE(game->minimap, nullptr);
-    ASSERT_EQ(game->minimap->w, 80);
-    ASSERT_EQ(game->minimap->h, 80);
+    ASSERT_EQ(game->minimap->w, 96);
+    ASSERT_EQ(game->minimap->h, 66);
     int wrong = 0;
-    for (int y = 0; y < 80; y++) {
-        for (int x = 0; x < 80; x++) {
-            if (getpixel(game->minimap, x, y) != expectedMinimapColour(codeAt(x / 2, y / 4))) {
+    for (int y = 0; y < 66; y++) {
+        for (int x = 0; x < 96; x++) {
+            if (getpixel(game->minimap, x, y) != expectedMinimapColour(codeAt(x / 2, y / 2))) {
                 wrong++;
             }
         }
@@ -277,11 +278,14 @@ TEST_F(MapLoadTest, MinimapStretchesEachCellToItsColouredBlock)
 
 TEST_F(MapLoadTest, MinimapShowsOnlyTheColumnsOfTheMapWidth)
 {
-    // The first row has 4 cells, the last one only 2: the minimap spans 2
-    // columns, each 40 pixels wide, and the third column is not shown.
+    // The first row has 4 cells, the last one only 2: the minimap is of a
+    // 2 x 2 map, a square of the slot's height, and the third column is
+    // not shown.
     load("1 1 2 2\n3 3\n");
-    EXPECT_EQ(getpixel(game->minimap, 79, 0), DARK_GREEN);
-    EXPECT_EQ(getpixel(game->minimap, 0, 79), WHITE);
+    ASSERT_EQ(game->minimap->w, 66);
+    ASSERT_EQ(game->minimap->h, 66);
+    EXPECT_EQ(getpixel(game->minimap, 65, 0), DARK_GREEN);
+    EXPECT_EQ(getpixel(game->minimap, 0, 65), WHITE);
 }
 
 // One line end too many after the last row must not shrink the map to no
@@ -308,10 +312,11 @@ TEST_F(MapLoadTest, AMinimapOfNoCellsIsBlack)
         game->mapHeight = 3 - width;
         game->buildMinimap();
         ASSERT_NE(game->minimap, nullptr);
-        ASSERT_EQ(game->minimap->w, 80);
+        ASSERT_EQ(game->minimap->w, MINIMAP_WIDTH);
+        ASSERT_EQ(game->minimap->h, MINIMAP_HEIGHT);
         int lit = 0;
-        for (int y = 0; y < 80; y++) {
-            for (int x = 0; x < 80; x++) {
+        for (int y = 0; y < MINIMAP_HEIGHT; y++) {
+            for (int x = 0; x < MINIMAP_WIDTH; x++) {
                 lit += getpixel(game->minimap, x, y) != 0;
             }
         }

@@ -222,7 +222,7 @@ TEST(OutcomeTest, EveryRunStartsClean)
         EXPECT_EQ(game.player.deathStage, 0);
         EXPECT_FALSE(game.player.touched);
         EXPECT_EQ(game.player.x, 576);
-        EXPECT_EQ(game.player.y, 576);
+        EXPECT_EQ(game.player.y, 592) << "the middle of cell (17, 18)";
         EXPECT_FALSE(game.talking);
         EXPECT_TRUE(game.controlsEnabled);
         EXPECT_FALSE(game.messageBox.created);

@@ -9,6 +9,7 @@
 
 #include "../../tools/art/Compose.h"
 #include "TestAllegro.h"
+#include "game/Game.h"
 
 namespace {
 
@@ -336,8 +337,9 @@ TEST(PicturesTest, PanelHasADarkMinimapSlotAndNoSeeThroughPixels)
     Picture p("wood.pcx");
     ASSERT_NE(p.bitmap, nullptr);
     EXPECT_EQ(countMagenta(p, 0, 0, 640, 85), 0);
-    for (int y = 5; y < 85; ++y)
-        for (int x = 500; x < 580; ++x) {
+    // dark all over the slot the game centres the minimap in
+    for (int y = MINIMAP_Y; y < MINIMAP_Y + MINIMAP_HEIGHT; ++y)
+        for (int x = MINIMAP_X; x < MINIMAP_X + MINIMAP_WIDTH; ++x) {
             int c = p.at(x, y);
             ASSERT_LT(getr(c) + getg(c) + getb(c), 120) << x << "," << y;
         }

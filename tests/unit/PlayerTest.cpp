@@ -360,7 +360,7 @@ TEST(PlayerTest, CaughtElfIgnoresTheKeys)
     EXPECT_EQ(world.game.player.direction, CAUGHT);
 }
 
-// Each new game starts from a fresh elf at (576, 576), even after a caught
+// Each new game starts from a fresh elf at (576, 592), even after a caught
 // one; only the sprite comes from the level. Escape held keeps the play
 // sequence from loading a level, and run in an empty folder the song is
 // missing, which only prints a message without a display.
@@ -392,7 +392,7 @@ TEST(PlayerTest, NewGameStartsWithAFreshElf)
     const Player fresh;
     EXPECT_TRUE(p.alive);
     EXPECT_EQ(p.x, 576);
-    EXPECT_EQ(p.y, 576);
+    EXPECT_EQ(p.y, 592);
     EXPECT_EQ(p.direction, NONE);
     EXPECT_EQ(p.deathStage, 0);
     EXPECT_FALSE(p.touched);

@@ -53,7 +53,7 @@ protected:
         screenHeight = 480;
         msClock = 1000;
         game.player.x = 576;
-        game.player.y = 576;
+        game.player.y = 592;
         std::snprintf(game.levelPath, sizeof game.levelPath, "%s", LEVEL_PATH);
         game.loadLevel();
     }

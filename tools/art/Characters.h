@@ -659,12 +659,13 @@ inline ElfLook impLook()
     return l;
 }
 
-// A snowball in flight, lit from the top left, with a faint outline so it
-// shows against snow.
+// A snowball in flight, lit from the top left, with a dark rim two pixels
+// wide so it reads against the white of the snow it flies over.
 inline void drawSnowball(BITMAP* sheet, int x, int y)
 {
     rectfill(sheet, x, y, x + 15, y + 15, maskColour());
-    circlefill(sheet, x + 7, y + 8, 6, pack(Rgb{96, 120, 160}));
+    circlefill(sheet, x + 7, y + 8, 7, pack(Rgb{34, 42, 72}));
+    circlefill(sheet, x + 7, y + 8, 6, pack(Rgb{72, 90, 128}));
     circlefill(sheet, x + 7, y + 8, 5, pack(Rgb{214, 226, 244}));
     circlefill(sheet, x + 6, y + 7, 4, pack(Rgb{244, 248, 255}));
     dot(sheet, x + 5, y + 5, Rgb{255, 255, 255});

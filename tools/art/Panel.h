@@ -88,15 +88,20 @@ inline void drawPanel(BITMAP* b)
         for (int cy : {7, bottom - 7})
             nail(b, cx, cy);
 
-    // minimap slot: a dark recess with a bevelled rim
-    const int sx = 500;
-    const int sy = 5;
-    box(b, sx - 4, sy - 4, sx + 83, b->h - 1, Rgb{96, 58, 28});
-    rect(b, sx - 4, sy - 4, sx + 83, b->h + 3, pack(Rgb{192, 136, 80}));
-    rect(b, sx - 2, sy - 2, sx + 81, b->h + 1, pack(Rgb{62, 34, 16}));
-    box(b, sx, sy, sx + 79, sy + 79, Rgb{18, 14, 20});
-    hline(b, sx, sy, sx + 79, Rgb{8, 6, 10});
-    vline(b, sx, sy, sy + 79, Rgb{8, 6, 10});
+    // minimap slot: a dark recess with a bevelled rim, wholly inside the
+    // rows that show, for the minimap the game centres in it (its x, y,
+    // width and height are the game's MINIMAP_X, MINIMAP_Y, MINIMAP_WIDTH
+    // and MINIMAP_HEIGHT)
+    const int sx = 492;
+    const int sy = 6;
+    const int sw = 96;
+    const int sh = 66;
+    box(b, sx - 4, sy - 4, sx + sw + 3, sy + sh + 3, Rgb{96, 58, 28});
+    rect(b, sx - 4, sy - 4, sx + sw + 3, sy + sh + 3, pack(Rgb{192, 136, 80}));
+    rect(b, sx - 2, sy - 2, sx + sw + 1, sy + sh + 1, pack(Rgb{62, 34, 16}));
+    box(b, sx, sy, sx + sw - 1, sy + sh - 1, Rgb{18, 14, 20});
+    hline(b, sx, sy, sx + sw - 1, Rgb{8, 6, 10});
+    vline(b, sx, sy, sy + sh - 1, Rgb{8, 6, 10});
 
     // the game's name, carved and gilded
     Mask name = textMask("Holly Hollow", 3, 3);

@@ -103,7 +103,7 @@ const LegendEntry LEGEND[] = {
     {'g', 59},  // closed gate
 };
 
-// The player starts at (576, 576): this cell.
+// The player starts at (576, 592), in the middle of this cell.
 const int START_COLUMN = 17;
 const int START_ROW = 18;
 

@@ -16,7 +16,7 @@
 var CELL = 32;
 var TILE_COUNT = 60;
 var START_X = 576; // where the elf starts: its cell is ((x - 16) div 32, y div 32)
-var START_Y = 576;
+var START_Y = 592; // the middle of its cell, as every character placed on a row
 var MASK = 0xff00ff;
 
 var MAP_LAYER = "map";
@@ -209,8 +209,9 @@ function blockObject(tileset, tokens) {
     return object;
 }
 
-// A character on the cell it stands in: its column in the level file is
-// that of its frame's right edge, one cell to the right.
+// A character on the cell it stands in, its feet in the middle of the cell:
+// its column in the level file is that of its frame's right edge, one cell
+// to the right; its row is the cell's own.
 function characterObject(tokens) {
     var object = rectangle(tokens[0], "character", (numberOf(tokens[1]) - 1) * CELL,
                            numberOf(tokens[2]) * CELL);

@@ -1,0 +1,102 @@
+// What holds for every level the game ships, checked on the real levels with
+// the game's own loader, drawing and rules: every character is drawn
+// standing in its own cell.
+#include <allegro.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "ShippedLevels.h"
+#include "app/Globals.h"
+#include "game/Game.h"
+#include "support/Display.h"
+#include "support/Timing.h"
+#include "world/Cell.h"
+#include "world/Npc.h"
+
+namespace {
+
+std::vector<Npc*> npcsOf(const Game& game)
+{
+    std::vector<Npc*> out;
+    for (ListNode* node = game.npcs; node != nullptr; node = node->link) {
+        out.push_back(static_cast<Npc*>(node->data));
+    }
+    return out;
+}
+
+// The world rows a character covers in the drawn frame: the view drawn with
+// it and with it moved far away are compared, so the ground, the other
+// characters and the tree tops in front of it do not count.
+struct DrawnRows {
+    int top = -1;
+    int bottom = -1;
+};
+
+DrawnRows drawnRows(Game& game, int& x, int& y)
+{
+    game.cameraX = x;
+    game.cameraY = y;
+    game.drawFrame();
+    BITMAP* with = create_bitmap(640, 400);
+    blit(game.backBuffer, with, 0, 0, 0, 0, 640, 400);
+    int savedX = x;
+    int savedY = y;
+    x = -10000;
+    y = -10000;
+    game.drawFrame();
+    x = savedX;
+    y = savedY;
+    DrawnRows rows;
+    int worldTop = game.cameraY - game.viewCentreY;
+    for (int row = 0; row < 400; row++) {
+        for (int column = 0; column < 640; column++) {
+            if (getpixel(with, column, row) != getpixel(game.backBuffer, column, row)) {
+                rows.top = rows.top < 0 ? worldTop + row : rows.top;
+                rows.bottom = worldTop + row;
+                break;
+            }
+        }
+    }
+    destroy_bitmap(with);
+    return rows;
+}
+
+// The lowest drawn row, the soles, lies in the lower half of the cell the
+// character stands in, and nothing is drawn below that cell.
+void expectFeetInOwnCell(const DrawnRows& rows, int y)
+{
+    int cellTop = characterCell(0, y).row * CELL_SIZE;
+    ASSERT_GE(rows.bottom, 0) << "nothing of the character was drawn";
+    EXPECT_GE(rows.bottom, cellTop + CELL_SIZE / 2) << "the feet are in the upper half of the cell";
+    EXPECT_LE(rows.bottom, cellTop + CELL_SIZE - 1) << "the feet are below the cell";
+}
+
+} // namespace
+
+TEST(ShippedLevels, EveryCharacterAndTheElfAreDrawnWithTheirFeetInTheirOwnCell)
+{
+    std::vector<std::string> paths = shipped::levelPaths(HOLLY_SOURCE_DIR);
+    ASSERT_GE(paths.size(), 2u) << "the village and Frost Mill at least";
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        shipped::ShippedLevel level(path);
+        ASSERT_TRUE(level.ok);
+        Game& game = level.game;
+        level.seeThroughTreeTops();
+        {
+            SCOPED_TRACE("the elf at its start");
+            expectFeetInOwnCell(drawnRows(game, game.player.x, game.player.y), game.player.y);
+        }
+        // The elf out of the way while the characters are looked at.
+        game.player.x = -20000;
+        game.player.y = -20000;
+        for (Npc* npc : npcsOf(game)) {
+            Cell cell = characterCell(npc->x, npc->y);
+            SCOPED_TRACE(std::string(npc->messages[0]).substr(0, 30) + " in cell "
+                         + std::to_string(cell.column) + "," + std::to_string(cell.row));
+            expectFeetInOwnCell(drawnRows(game, npc->x, npc->y), npc->y);
+        }
+    }
+}
