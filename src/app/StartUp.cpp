@@ -12,6 +12,7 @@
 #include "support/Fatal.h"
 #include "support/InputSeam.h"
 #include "support/Music.h"
+#include "support/Sound.h"
 #include "support/NamedColour.h"
 
 namespace {
@@ -99,4 +100,5 @@ void startUpHeadless()
     clear_bitmap(screen);
     text_mode(MAGENTA);
     setMusicSilent(true);
+    setEffectsSilent(true);
 }

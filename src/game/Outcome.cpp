@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "game/Game.h"
+#include "support/Sound.h"
 
 #include "game/Cells.h"
 #include "support/Timing.h"
@@ -118,6 +119,7 @@ void Game::catchPlayer(const Npc* catcher)
     if (!snowball.flying && !captureShown) {
         showEnding(messageBox, messageOf(caughtBy), RETRY_HINT);
         captureShown = true;
+        playEffect(Effect::CAUGHT);
     }
 }
 
@@ -138,6 +140,7 @@ void Game::throwSnowball(const Npc* archer)
     snowball.heldFrameX = player.frameX;
     snowball.heldFrameY = player.frameY;
     snowball.flying = true;
+    playEffect(Effect::SNOWBALL_THROWN);
     catchPlayer(archer);
 }
 
@@ -152,6 +155,7 @@ void Game::completeQuest(const Npc* keeper)
     messageBox.release();
     const char* hint = campaignLevel < 0 ? MENU_HINT : moreLevelsAfterThis() ? NEXT_LEVEL_HINT : LAST_LEVEL_HINT;
     showEnding(messageBox, messageOf(keeper), hint);
+    playEffect(Effect::REWARD);
 }
 
 // Once a frame, after the world's passes: the snowball lands, and after a
@@ -162,6 +166,7 @@ void Game::updateOutcome()
     if (snowball.flying && clockDistance(msClock.load(), snowball.thrownAt) >=
                                static_cast<unsigned int>(snowball.flightTime)) {
         snowball.flying = false;
+        playEffect(Effect::SNOWBALL_LANDS);
         // The capture pictures start now, the first one shown a full second.
         player.deathStage = 0;
         player.lastAnimTime = msClock.load();
