@@ -2,7 +2,8 @@
 // character (or an archer's snowball) catches the elf, or the elf talks to
 // the character that ends the quest. Either way the message box says what
 // happened and how to go on; Enter then reloads the level with a fresh elf,
-// or after the quest goes back to the menu. Escape leaves as always.
+// or after the quest goes on to the campaign's next level (or back to the
+// menu after the last, or a level played alone). Escape leaves as always.
 #include <allegro.h>
 #include <cmath>
 

@@ -125,3 +125,55 @@ TEST_F(CampaignTest, RefusesWhatIsNoFile)
 }
 
 } // namespace
+
+#include <allegro.h>
+
+#include "game/Game.h"
+#include "world/Npc.h"
+
+TEST(CampaignFlow, AQuestLeadsToTheNextLevelAndEachFriendCountsOnceALevel)
+{
+    Game game;
+    game.campaign.levels = {"first.txt", "second.txt", "third.txt"};
+    game.campaignLevel = 0;
+    Npc friendly;
+    friendly.homeColumn = 4;
+    friendly.homeRow = 7;
+    Npc other;
+    other.homeColumn = 5;
+    other.homeRow = 7;
+    game.noteFriendTalkedTo(&friendly);
+    game.noteFriendTalkedTo(&friendly);
+    game.noteFriendTalkedTo(&other);
+    EXPECT_EQ(game.totals.friendsTalkedTo, 2);
+
+    // Caught, or Escape held: the same level again, or the play ends.
+    game.questDone = false;
+    game.goOnAfterQuest();
+    EXPECT_EQ(game.campaignLevel, 0);
+    game.questDone = true;
+    key[KEY_ESC] = 1;
+    game.goOnAfterQuest();
+    key[KEY_ESC] = 0;
+    EXPECT_EQ(game.campaignLevel, 0);
+
+    // The quest done: on to the next level, where the same friend counts anew.
+    game.playOver = true;
+    EXPECT_TRUE(game.moreLevelsAfterThis());
+    game.goOnAfterQuest();
+    EXPECT_EQ(game.campaignLevel, 1);
+    EXPECT_FALSE(game.playOver);
+    EXPECT_STREQ(game.levelPath, ".//Data//Levels//second.txt");
+    game.noteFriendTalkedTo(&friendly);
+    EXPECT_EQ(game.totals.friendsTalkedTo, 3);
+    game.goOnAfterQuest();
+    EXPECT_EQ(game.campaignLevel, 2);
+    EXPECT_FALSE(game.moreLevelsAfterThis());
+
+    // A level of its own (named on the command line) leads nowhere.
+    game.campaignLevel = -1;
+    game.playOver = true;
+    game.goOnAfterQuest();
+    EXPECT_EQ(game.campaignLevel, -1);
+    EXPECT_TRUE(game.playOver);
+}
