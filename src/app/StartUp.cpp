@@ -17,6 +17,7 @@
 #include "support/Gamepad.h"
 #include "support/InputSeam.h"
 #include "support/Music.h"
+#include "support/Sound.h"
 #include "support/NamedColour.h"
 #include "support/SoundDevice.h"
 #include "support/Settings.h"
@@ -86,6 +87,7 @@ void installSound()
         failWithReport("ERROR:  Failed to install sound.  Terminating program.\n");
     }
     setSoundDevicePresent(false);
+    setSoundAbsenceSaid(true);
 }
 
 // The library says nothing when it cannot reach an X display; the report
@@ -146,6 +148,7 @@ void startUp()
     installGamepad();
     text_mode(MAGENTA);
     installSound();
+    setEffectsSwitch(setEffectsEnabled);
     applySoundSettings(runSettings());
     // Without the millisecond clock nothing in the game would ever move.
     if (install_int_ex(msTimerCallback, MSEC_TO_TIMER(1)) != 0) {
@@ -171,4 +174,5 @@ void startUpHeadless()
     clear_bitmap(screen);
     text_mode(MAGENTA);
     setMusicSilent(true);
+    setEffectsSilent(true);
 }

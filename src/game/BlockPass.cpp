@@ -1,6 +1,7 @@
 // The blocks' pass of each frame: every block steps, and a refused step puts
 // it back on the grid cell it started the pass in.
 #include "game/Game.h"
+#include "support/Sound.h"
 
 #include "world/Block.h"
 #include "world/Cell.h"
@@ -11,6 +12,9 @@ namespace {
 void stopIfSliding(Block& block)
 {
     if (block.slides) {
+        if (block.direction != NONE) {
+            playEffect(Effect::BLOCK_STOP);
+        }
         block.direction = NONE;
         block.stepsLeft = 0;
     }

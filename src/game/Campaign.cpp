@@ -40,6 +40,9 @@ std::string nameFault(const std::string& name)
     if (name.find("..") != std::string::npos) {
         return "\"..\" has no place in a level's name";
     }
+    if (static_cast<int>(name.size()) > CAMPAIGN_NAME_MAX) {
+        return "a level's name is at most " + std::to_string(CAMPAIGN_NAME_MAX) + " characters";
+    }
     for (char c : name) {
         if (!isNameCharacter(c)) {
             return "a level's name holds only letters, digits, '.', '_' and '-'";

@@ -68,6 +68,7 @@ void Game::drawFrame()
     drawSnowball();
     drawMessageBox();
     drawReward();
+    drawLevelName();
     // The minimap is centred in the panel's slot, whatever its size.
     masked_blit(minimap, panelImage, 0, 0, MINIMAP_X + (MINIMAP_WIDTH - minimap->w) / 2,
                 MINIMAP_Y + (MINIMAP_HEIGHT - minimap->h) / 2, minimap->w, minimap->h);

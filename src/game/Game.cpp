@@ -36,6 +36,10 @@ Game::Game()
     enterArmed = false;
     playOver = false;
     pauseKeyHeld = true;
+    // Until New Game picks the campaign, the game plays the village alone.
+    campaignLevel = -1;
+    levelShownAt = 0;
+    levelShown = false;
     memset(levelEntries, 0, sizeof levelEntries);
     memset(levelPath, 0, sizeof levelPath);
     for (int column = 0; column < MAP_COLUMNS; column++) {

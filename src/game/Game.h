@@ -4,7 +4,10 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "game/Campaign.h"
 #include "game/GroundPicture.h"
 #include "support/LinkedList.h"
 #include "ui/MessageBox.h"
@@ -49,6 +52,15 @@ struct Snowball {
     int flightTime = 0; // ms from the throw to the landing
     int heldFrameX = 0; // the elf's picture until the snowball lands
     int heldFrameY = 0;
+};
+
+// What a run of the campaign adds up to, for its closing picture.
+struct RunTotals {
+    int startClock = 0;       // msClock when the campaign began
+    int time = 0;             // ms from its start to its end
+    int timesCaught = 0;
+    int friendsTalkedTo = 0;  // each friend of each level counted once
+    std::vector<std::pair<int, int>> friendsMet;  // home cells of the friends met in this level
 };
 
 // Tile codes of the world, indexed [column][row]; -1 is no tile.
@@ -98,6 +110,14 @@ public:
     Snowball snowball;
     GroundPicture ground;  // the map's ground drawn once, for the frames
     bool pauseKeyHeld;     // P was down at the last pass (Pause.cpp)
+    // The campaign (CampaignPlay.cpp): the levels New Game plays in order,
+    // the place of the one being played (-1: a level of its own, named on
+    // the command line), and the run's totals.
+    Campaign campaign;
+    int campaignLevel;
+    RunTotals totals;
+    int levelShownAt;      // msClock of the level's first picture: its name shows a while
+    bool levelShown;       // that first picture has been drawn
 
     Game();
     ~Game();
@@ -108,6 +128,15 @@ public:
     void afterGameLoop();
     void newGame();
     void loadGame();
+
+    // The campaign (CampaignPlay.cpp, CampaignDraw.cpp).
+    void startRun();
+    void chooseLevel();
+    void goOnAfterQuest();
+    void noteFriendTalkedTo(const Npc* npc);
+    bool moreLevelsAfterThis() const;
+    void drawLevelName();
+    void showCampaignEnd();
 
     // Main menu (MainMenu.cpp): true when the user leaves.
     bool mainMenu();

@@ -25,8 +25,9 @@ void Game::playSequence()
     // A new game starts with a fresh elf even when no level is loaded.
     startLevelClean();
     playOver = false;
-    std::string startPath = startLevel.empty() ? std::string(LEVEL_PATH) : levelPathOf(startLevel);
-    snprintf(levelPath, sizeof levelPath, "%s", startPath.c_str());
+    snprintf(levelPath, sizeof levelPath, "%s", LEVEL_PATH);
+    // New Game plays the campaign's levels in order, from its first.
+    startRun();
 
     MIDI* song = load_midi(dataPath(GAME_SONG_PATH).c_str());
     if (song == nullptr) {
@@ -38,6 +39,7 @@ void Game::playSequence()
     // whether the last run ended in a catch, a retry or a new game.
     while (!key[KEY_ESC] && !playOver) {
         startLevelClean();
+        chooseLevel();
         loadLevel();
         gameLoop();
         afterGameLoop();
@@ -95,21 +97,26 @@ void Game::gameLoop()
 
 void Game::afterGameLoop()
 {
+    goOnAfterQuest();
 }
 
 void Game::newGame()
 {
     startLevel = firstLevel();
+    campaignLevel = 0;
 }
 
-// The furthest level reached, or the first when nothing was saved. A replay
-// starts the level its recording noted.
+// The furthest level reached, or the first when nothing was saved; the
+// campaign goes on from there. A replay starts the level its recording
+// noted.
 void Game::loadGame()
 {
     if (inputMode() == InputMode::REPLAYING) {
         startLevel = levelAt(replayedLoadedLevel());
-        return;
+    } else {
+        startLevel = levelToLoad();
+        noteLoadedLevel(levelRank(startLevel));
     }
-    startLevel = levelToLoad();
-    noteLoadedLevel(levelRank(startLevel));
+    int rank = levelRank(startLevel);
+    campaignLevel = rank < 0 ? 0 : rank;
 }

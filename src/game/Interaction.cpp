@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include "game/Game.h"
+#include "support/Sound.h"
 #include "support/Keyboard.h"
 #include "world/Block.h"
 #include "world/Cell.h"
@@ -111,6 +112,10 @@ void Game::interact()
         talking = true;
         npc->savedBehaviour = npc->behaviour;
         npc->behaviour = TEMP;
+        noteFriendTalkedTo(npc);
+        if (!npc->endsQuest) {
+            playEffect(Effect::MESSAGE);
+        }
         if (npc->endsQuest) {
             completeQuest(npc);
         }
@@ -122,6 +127,7 @@ void Game::interact()
         // A standing elf pushes the way it faces.
         block->direction = player.direction != NONE ? player.direction : player.facing;
         block->stepsLeft = PUSH_STEPS;
+        playEffect(Effect::PUSH);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "game/Game.h"
 #include "game/OptionsScreen.h"
+#include "support/Sound.h"
 #include "support/DepthColour.h"
 #include "support/Display.h"
 #include "support/InputSeam.h"
@@ -55,10 +56,12 @@ void runAction(Game& game, MenuAction action, MenuState& state)
 {
     switch (action) {
     case START_NEW_GAME:
+        playEffect(Effect::MENU_PICK);
         game.newGame();
         state.chosen = true;
         break;
     case START_LOADED_GAME:
+        playEffect(Effect::MENU_PICK);
         game.loadGame();
         state.chosen = true;
         break;

@@ -2,11 +2,13 @@
 // character (or an archer's snowball) catches the elf, or the elf talks to
 // the character that ends the quest. Either way the message box says what
 // happened and how to go on; Enter then reloads the level with a fresh elf,
-// or after the quest goes back to the menu. Escape leaves as always.
+// or after the quest goes on to the campaign's next level (or back to the
+// menu after the last, or a level played alone). Escape leaves as always.
 #include <allegro.h>
 #include <cmath>
 
 #include "game/Game.h"
+#include "support/Sound.h"
 
 #include "game/Cells.h"
 #include "game/LevelOrder.h"
@@ -18,6 +20,8 @@ namespace {
 
 const char* const RETRY_HINT = "Enter: try again   Escape: leave";
 const char* const MENU_HINT = "Enter: back to the menu";
+const char* const NEXT_LEVEL_HINT = "Enter: on to the next level";
+const char* const LAST_LEVEL_HINT = "Enter: go on";
 
 // A snowball covers this many pixels per second, and is in the air at least
 // this long, so even a throw at close range can be seen.
@@ -81,6 +85,7 @@ void Game::startLevelClean()
     questDone = false;
     enterArmed = false;
     snowball = Snowball();
+    levelShown = false;
 }
 
 // The box closes and the controls come back; the character talked to takes
@@ -103,6 +108,7 @@ void Game::catchPlayer(const Npc* catcher)
     }
     if (caughtBy == nullptr) {
         caughtBy = catcher;
+        totals.timesCaught++;
         enterArmed = false;
         if (talking) {
             endConversation();
@@ -116,6 +122,7 @@ void Game::catchPlayer(const Npc* catcher)
     if (!snowball.flying && !captureShown) {
         showEnding(messageBox, messageOf(caughtBy), RETRY_HINT);
         captureShown = true;
+        playEffect(Effect::CAUGHT);
     }
 }
 
@@ -136,6 +143,7 @@ void Game::throwSnowball(const Npc* archer)
     snowball.heldFrameX = player.frameX;
     snowball.heldFrameY = player.frameY;
     snowball.flying = true;
+    playEffect(Effect::SNOWBALL_THROWN);
     catchPlayer(archer);
 }
 
@@ -148,7 +156,9 @@ void Game::completeQuest(const Npc* keeper)
     enterArmed = false;
     controlsEnabled = false;
     messageBox.release();
-    showEnding(messageBox, messageOf(keeper), MENU_HINT);
+    const char* hint = campaignLevel < 0 ? MENU_HINT : moreLevelsAfterThis() ? NEXT_LEVEL_HINT : LAST_LEVEL_HINT;
+    showEnding(messageBox, messageOf(keeper), hint);
+    playEffect(Effect::REWARD);
     // The next level is open now; a level from the command line opens none.
     if (chosenLevelPath.empty()) {
         recordLevelDone(levelFileOf(levelPath));
@@ -163,6 +173,7 @@ void Game::updateOutcome()
     if (snowball.flying && clockDistance(msClock.load(), snowball.thrownAt) >=
                                static_cast<unsigned int>(snowball.flightTime)) {
         snowball.flying = false;
+        playEffect(Effect::SNOWBALL_LANDS);
         // The capture pictures start now, the first one shown a full second.
         player.deathStage = 0;
         player.lastAnimTime = msClock.load();

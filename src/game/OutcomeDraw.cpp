@@ -9,6 +9,7 @@
 #include "support/DepthColour.h"
 #include "support/NamedColour.h"
 #include "support/Timing.h"
+#include "ui/LargeText.h"
 
 namespace {
 
@@ -27,24 +28,6 @@ const int BANNER_LEFT = 60;
 const int BANNER_TOP = 40;
 const int BANNER_RIGHT = 579;
 const int BANNER_BOTTOM = 179;
-
-// Text in the library's 8 x 8 font, each pixel a scale x scale square,
-// centred on centreX.
-void drawLargeText(BITMAP* target, const char* text, int centreX, int top, int scale, int colour)
-{
-    int width = 8 * static_cast<int>(strlen(text));
-    BITMAP* small = create_bitmap(width, 8);
-    BITMAP* large = create_bitmap(width * scale, 8 * scale);
-    int mask = depthColour(MAGENTA, small);
-    clear_to_color(small, mask);
-    int previous = text_mode(mask);
-    textprintf(small, font, 0, 0, depthColour(colour, small), "%s", text);
-    text_mode(previous);
-    stretch_blit(small, large, 0, 0, width, 8, 0, 0, width * scale, 8 * scale);
-    masked_blit(large, target, 0, 0, centreX - width * scale / 2, top, width * scale, 8 * scale);
-    destroy_bitmap(small);
-    destroy_bitmap(large);
-}
 
 void drawStar(BITMAP* target, int x, int y, int colour)
 {

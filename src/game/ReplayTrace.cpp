@@ -1,7 +1,9 @@
 // One trace line reads, for example:
-//   frame 12 clock 192 elf 576 592 0 1 0 talking 0 box 0 npcs 3 800 432 1 ... blocks 2 64 96 ... picture 1c9e55a0
+//   frame 12 clock 192 elf 576 592 0 1 0 talking 0 box 0 npcs 3 800 432 1 ... blocks 2 64 96 ... picture 1c9e55a0 quest 0 level 0
 // elf: x y direction alive captureStage; each character: x y direction;
-// each block: x y; the picture hash is of the whole 640 x 480 picture.
+// each block: x y; the picture hash is of the whole 640 x 480 picture;
+// then "quest 1" once the level's quest is done and "level N", the level's
+// place in the campaign (-1: a level named on the command line).
 #include "game/ReplayTrace.h"
 
 #include <allegro.h>
@@ -54,6 +56,16 @@ void traceEnd(const Game& game)
     fflush(stdout);
 }
 
+void traceCampaignEnd(const Game& game)
+{
+    if (inputMode() == InputMode::LIVE) {
+        return;
+    }
+    printf("campaign-end time %d caught %d friends %d\n", game.totals.time, game.totals.timesCaught,
+           game.totals.friendsTalkedTo);
+    fflush(stdout);
+}
+
 std::string traceLine(const Game& game, int frame)
 {
     char cBuffer[128];
@@ -81,6 +93,9 @@ std::string traceLine(const Game& game, int frame)
     }
     line += " blocks " + std::to_string(iCount) + blocks;
     snprintf(cBuffer, sizeof cBuffer, " picture %08x", game.backBuffer ? pictureHash(game.backBuffer) : 0u);
+    line += cBuffer;
+    // The quest's state, and the level played (its place in the campaign).
+    snprintf(cBuffer, sizeof cBuffer, " quest %d level %d", game.questDone ? 1 : 0, game.campaignLevel);
     return line + cBuffer;
 }
 

@@ -23,6 +23,10 @@ void traceEnd(const Game& game);
 // The trace line for the game as it stands (no line end).
 std::string traceLine(const Game& game, int frame);
 
+// After the campaign's last quest, during a replay: one line with the run's
+// totals, "campaign-end time MS caught N friends N".
+void traceCampaignEnd(const Game& game);
+
 // FNV-1a over the picture's pixels, row by row (the bytes of each row that
 // hold pixels, whatever the depth).
 uint32_t pictureHash(BITMAP* picture);

@@ -3,6 +3,7 @@
 namespace {
 
 bool devicePresent = false;
+bool absenceSaid = false;
 
 } // namespace
 
@@ -14,4 +15,14 @@ bool soundDevicePresent()
 void setSoundDevicePresent(bool present)
 {
     devicePresent = present;
+}
+
+bool soundAbsenceSaid()
+{
+    return absenceSaid;
+}
+
+void setSoundAbsenceSaid(bool said)
+{
+    absenceSaid = said;
 }

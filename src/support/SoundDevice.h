@@ -7,3 +7,8 @@
 // other than the silent one, with the game's digital voices).
 bool soundDevicePresent();
 void setSoundDevicePresent(bool present);
+
+// Start-up already said on standard error that there is no sound: the
+// sound effects then stay silent without saying it again.
+bool soundAbsenceSaid();
+void setSoundAbsenceSaid(bool said);

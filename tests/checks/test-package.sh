@@ -37,6 +37,8 @@ for wanted in /usr/games/holly-hollow /usr/games/holly-check /usr/share/man/man6
     /usr/share/holly-hollow/Data/GFX/title.pcx /usr/share/holly-hollow/Data/GFX/wood.pcx \
     /usr/share/holly-hollow/Data/Levels/level1.txt /usr/share/holly-hollow/Data/Levels/level1map.txt \
     /usr/share/holly-hollow/Data/Music/sleighrd.mid /usr/share/holly-hollow/Data/Music/CarolOfTheBells1.mid \
+    /usr/share/holly-hollow/Data/Levels/campaign.txt /usr/share/holly-hollow/Data/Levels/level4.txt \
+    /usr/share/holly-hollow/Data/Sounds/push.wav /usr/share/holly-hollow/Data/Sounds/reward.wav \
     /usr/share/holly-hollow/freepats-gus.cfg \
     /usr/share/applications/org.hollyhollow.HollyHollow.desktop \
     /usr/share/metainfo/org.hollyhollow.HollyHollow.metainfo.xml \

@@ -76,10 +76,19 @@ gold=$(convert "$WORK/goal.png" -crop 520x140+60+40 +repage -depth 8 -format %c 
 [ "$gold" -gt 500 ] || fail "no reward banner ($gold gold pixels)"
 [ "$(box_fill goal)" -gt 30000 ] || fail "the keeper said nothing"
 
+# Enter goes on to the campaign's next level, Frost Mill: a fresh elf in a
+# new world, introduced by its name across the top of the view.
 hold_key Return 0.2
 sleep 1.5
-screenshot menu-after
-menu_shown menu-after || fail "Enter after the quest did not lead back to the menu"
+screenshot next-level
+menu_shown next-level && fail "Enter after the village's quest led back to the menu"
+expect_world next-level
+[ "$(colour_count next-level 560x89+40+24 72,61,139)" -gt 20000 ] || fail "no name card for the next level"
+[ "$(colour_count next-level 560x60+40+50 255,215,0)" -gt 500 ] || fail "the next level's name is not written on its card"
+[ "$(box_fill next-level)" -lt 1000 ] || fail "the keeper's message stayed open in the next level"
+sleep 4
+screenshot next-level-later
+[ "$(colour_count next-level-later 560x89+40+24 72,61,139)" -lt 2000 ] || fail "the name card did not go away"
 
 hold_key Escape 0.5
 status=$(wait_exit 10)

@@ -1,6 +1,7 @@
 // The campaign's list of levels: the shipped list, a list with comments and
 // blanks, and the lists that are refused with the file and line named.
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
@@ -65,6 +66,11 @@ TEST_F(CampaignTest, ReadsNamesInOrderSkippingCommentsAndBlanks)
     EXPECT_EQ(campaignIndexOf(campaign, "last.txt"), 2);
     EXPECT_EQ(campaignIndexOf(campaign, "level9.txt"), -1);
     EXPECT_EQ(campaignIndexOf(campaign, ""), -1);
+
+    // The longest name still fits the game's level path behind the folder.
+    std::string longest(CAMPAIGN_NAME_MAX, 'n');
+    ASSERT_TRUE(loadCampaign(write(longest + "\n"), campaign, error)) << error;
+    EXPECT_LE(strlen(CAMPAIGN_LEVEL_FOLDER) + longest.size(), 80u);
 }
 
 TEST_F(CampaignTest, RefusesBadListsNamingFileAndLine)
@@ -90,6 +96,7 @@ TEST_F(CampaignTest, RefusesBadListsNamingFileAndLine)
         {"level..txt\n", ":1: ", "\"..\""},
         {".\n", ":1: ", "names no level"},
         {"level 1.txt\n", ":1: ", "letters, digits"},
+        {std::string(CAMPAIGN_NAME_MAX + 1, 'b') + "\n", ":1: ", "at most"},
         {"level1.txt\nlevel1.txt\n", ":2: ", "named twice"},
         {"\n\n" + longName + "\n", ":3: ", "longer than"},
         {"level1.txt\nlev\0el2.txt\n"s, ":2: ", "not a text file"},
@@ -118,3 +125,55 @@ TEST_F(CampaignTest, RefusesWhatIsNoFile)
 }
 
 } // namespace
+
+#include <allegro.h>
+
+#include "game/Game.h"
+#include "world/Npc.h"
+
+TEST(CampaignFlow, AQuestLeadsToTheNextLevelAndEachFriendCountsOnceALevel)
+{
+    Game game;
+    game.campaign.levels = {"first.txt", "second.txt", "third.txt"};
+    game.campaignLevel = 0;
+    Npc friendly;
+    friendly.homeColumn = 4;
+    friendly.homeRow = 7;
+    Npc other;
+    other.homeColumn = 5;
+    other.homeRow = 7;
+    game.noteFriendTalkedTo(&friendly);
+    game.noteFriendTalkedTo(&friendly);
+    game.noteFriendTalkedTo(&other);
+    EXPECT_EQ(game.totals.friendsTalkedTo, 2);
+
+    // Caught, or Escape held: the same level again, or the play ends.
+    game.questDone = false;
+    game.goOnAfterQuest();
+    EXPECT_EQ(game.campaignLevel, 0);
+    game.questDone = true;
+    key[KEY_ESC] = 1;
+    game.goOnAfterQuest();
+    key[KEY_ESC] = 0;
+    EXPECT_EQ(game.campaignLevel, 0);
+
+    // The quest done: on to the next level, where the same friend counts anew.
+    game.playOver = true;
+    EXPECT_TRUE(game.moreLevelsAfterThis());
+    game.goOnAfterQuest();
+    EXPECT_EQ(game.campaignLevel, 1);
+    EXPECT_FALSE(game.playOver);
+    EXPECT_STREQ(game.levelPath, ".//Data//Levels//second.txt");
+    game.noteFriendTalkedTo(&friendly);
+    EXPECT_EQ(game.totals.friendsTalkedTo, 3);
+    game.goOnAfterQuest();
+    EXPECT_EQ(game.campaignLevel, 2);
+    EXPECT_FALSE(game.moreLevelsAfterThis());
+
+    // A level of its own (named on the command line) leads nowhere.
+    game.campaignLevel = -1;
+    game.playOver = true;
+    game.goOnAfterQuest();
+    EXPECT_EQ(game.campaignLevel, -1);
+    EXPECT_TRUE(game.playOver);
+}

@@ -247,7 +247,8 @@ TEST(ShippedLevelsCheckTest, EveryShippedLevelChecksClean)
     char cCurrent[4096];
     std::string previousFolder = getcwd(cCurrent, sizeof cCurrent);
     ASSERT_EQ(chdir(HOLLY_SOURCE_DIR), 0);
-    for (const char* path : {".//Data//Levels//level1.txt", ".//Data//Levels//level2.txt"}) {
+    for (const char* path : {".//Data//Levels//level1.txt", ".//Data//Levels//level2.txt",
+                             ".//Data//Levels//level3.txt", ".//Data//Levels//level4.txt"}) {
         SCOPED_TRACE(path);
         LevelReport report;
         CheckedLevel checked = checkLevel(path, report);

@@ -434,15 +434,24 @@ TEST(ShippedLevelReplay, WalkingSouthIntoTheImpsLaneGetsTheElfCaughtTheSameEvery
     }
 }
 
-// The village's quest from the title to the menu again, every leg walked
-// until something stops the elf (the long walk of the real-window
-// play-through, replayed without a window).
-TEST(ShippedLevelReplay, TheQuestIsPlayedThroughAndEnterLeadsBackToTheMenu)
+// The village's quest from the title to the campaign's next level, every
+// leg walked until something stops the elf (the long walk of the
+// real-window play-through, replayed without a window).
+TEST(ShippedLevelReplay, TheQuestIsPlayedThroughAndEnterLeadsOnToTheNextLevel)
 {
     std::string output;
     // Every 10th picture (one line in 160 ms) is enough to see each leg, and
     // the hashing of the others is saved.
-    std::vector<TraceLine> quest = replay("quest-through.txt", "--trace-every 10", output);
+    std::vector<TraceLine> lines = replay("quest-through.txt", "--trace-every 10", output);
+    ASSERT_FALSE(lines.empty()) << output;
+    // Each line ends with the campaign's level: 0 the village, 1 the next.
+    std::vector<TraceLine> quest;
+    std::vector<TraceLine> next;
+    for (const TraceLine& line : lines) {
+        const std::string& text = line.text;
+        bool village = text.size() >= 8 && text.compare(text.size() - 8, 8, " level 0") == 0;
+        (village ? quest : next).push_back(line);
+    }
     ASSERT_FALSE(quest.empty()) << output;
 
     bool greeted = false;
@@ -468,15 +477,13 @@ TEST(ShippedLevelReplay, TheQuestIsPlayedThroughAndEnterLeadsBackToTheMenu)
     EXPECT_EQ(cellRow(last.elfY), 46);
     EXPECT_EQ(last.talking, 1);
 
-    // Enter at 111950 ended the game loop there (the quest was done), long
-    // before the recording's end holds Escape at 113650; no frame follows,
-    // so the menu was shown.
-    size_t endAt = output.rfind("\nend ");
-    ASSERT_NE(endAt, std::string::npos) << output.substr(output.size() > 500 ? output.size() - 500 : 0);
-    TraceLine end;
-    std::string endText = output.substr(endAt + 5, output.find('\n', endAt + 1) - endAt - 5);
-    ASSERT_TRUE(parseTrace(endText, end)) << endText;
-    EXPECT_GE(end.clock, 111950);
-    EXPECT_LT(end.clock, 112100) << endText;
-    EXPECT_EQ(output.find("\nframe ", endAt), std::string::npos) << "a frame after the game loop ended";
+    // Enter at 111950 ended the village (the quest was done): the next
+    // level's frames follow, its elf fresh at the start, until the
+    // recording's Escape at 113650 ends the game.
+    ASSERT_FALSE(next.empty()) << "no level after the village";
+    EXPECT_GE(next.front().clock, 111950) << next.front().text;
+    EXPECT_LT(next.front().clock, 112300) << next.front().text;
+    EXPECT_TRUE(next.front().text.find(" level 1") != std::string::npos) << next.front().text;
+    EXPECT_EQ(next.front().alive, 1);
+    EXPECT_EQ(next.front().talking, 0);
 }

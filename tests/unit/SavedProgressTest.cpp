@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "game/Game.h"
+#include "game/LevelOrder.h"
 #include "game/SavedProgress.h"
 #include "support/DataPath.h"
 #include "support/WholeFile.h"
@@ -105,8 +106,12 @@ TEST_F(SavedProgressTest, ASaveIsNeverRewrittenUnlessItMovesForward)
     ASSERT_NE(first, 0u);
     // The village again (a new game), the last level, a level of no order:
     // nothing reaches further, so the file is not even written.
+    std::string lastLevel = firstLevel();
+    while (!levelAfter(lastLevel).empty()) {
+        lastLevel = levelAfter(lastLevel);
+    }
     recordLevelDone("level1.txt");
-    recordLevelDone("level2.txt");
+    recordLevelDone(lastLevel);
     recordLevelDone("elsewhere.txt");
     EXPECT_EQ(inodeOf(save), first);
     EXPECT_EQ(saved(), "level2.txt");

@@ -29,6 +29,10 @@ inline bool isLevelFile(const std::string& path)
     if (!(in >> first)) {
         return false;
     }
+    // The campaign's list (campaign.txt) starts with a comment; no level does.
+    if (first[0] == '#') {
+        return false;
+    }
     size_t digits = first[0] == '-' ? 1 : 0;
     bool number = digits < first.size();
     for (size_t i = digits; i < first.size(); i++) {
