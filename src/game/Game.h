@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/GroundPicture.h"
+#include "game/Occupancy.h"
 #include "support/LinkedList.h"
 #include "ui/MessageBox.h"
 #include "world/Player.h"
@@ -91,6 +92,7 @@ public:
     bool playOver;         // the play sequence ends: back to the menu
     Snowball snowball;
     GroundPicture ground;  // the map's ground drawn once, for the frames
+    Occupancy occupancy;   // who stands in each cell, for the collision test
 
     Game();
     ~Game();
@@ -117,6 +119,12 @@ public:
 
     // Collision (Collision.cpp).
     bool isBlocked(const void* mover, int x, int y);
+    // Holds every character and block in the occupancy grid at the cell it
+    // stands in now; each pass starts with it, so records placed or moved
+    // by hand are found too. The passes keep the grid as they move things.
+    void placeOccupants();
+    void placeOccupant(Npc* npc);
+    void placeOccupant(Block* block);
 
     // Simulation passes (PlayerUpdate.cpp, NpcPass.cpp, BlockPass.cpp,
     // SightLines.cpp, Interaction.cpp).

@@ -208,6 +208,8 @@ void Game::loadLevel()
         [this](const NpcDescription& description) { return makeNpc(description, characterSheet); },
         complete);
 
+    placeOccupants();
+
     // Nothing reads the level file after its last character.
     fclose(levelFile);
     levelFile = nullptr;
@@ -228,6 +230,7 @@ void Game::releaseLevel()
     freeList(blocks);
     npcs = nullptr;
     blocks = nullptr;
+    occupancy.clear();
     releaseBitmap(player.sprite);
     releaseBitmap(characterSheet);
     releaseBitmap(panelImage);

@@ -35,6 +35,7 @@ bool refusedAt(Game& game, Npc* npc, int x, int y)
 
 void Game::updateNpcs()
 {
+    placeOccupants();
     for (ListNode* node = npcs; node != nullptr; node = node->link) {
         Npc* npc = static_cast<Npc*>(node->data);
         int oldX = npc->x;
@@ -62,6 +63,7 @@ void Game::updateNpcs()
             }
         }
 
+        placeOccupant(npc);
         node->iKey = npc->y;
     }
 
