@@ -194,6 +194,68 @@ double passesOnly(Game& game, int passes)
     return millisecondsSince(start) / passes;
 }
 
+// The cost of one pass, from as many passes as fit in about a second (at
+// least three): a slow pass still gives a figure in a sensible time.
+double passCost(Game& game)
+{
+    Clock::time_point start = Clock::now();
+    int passes = 0;
+    while (passes < 3 || (passes < 20000 && millisecondsSince(start) < 1000.0)) {
+        msClock += 1;
+        if (game.player.alive) {
+            game.updatePlayer();
+        }
+        game.updateNpcs();
+        game.updateBlocks();
+        game.player.animate();
+        passes++;
+    }
+    return millisecondsSince(start) / passes;
+}
+
+// Replaces the stress level's characters by a crowd of `count`, of every
+// behaviour, on cells picked at random (two may share a cell).
+void makeCrowd(Game& game, int count)
+{
+    BITMAP* sprite = static_cast<Npc*>(game.npcs->data)->sprite;
+    srand(count);
+    freeList(game.npcs);
+    game.npcs = nullptr;
+    for (int i = 0; i < count; i++) {
+        Npc* npc = new Npc();
+        npc->x = 48 + 32 * (rand() % 98);
+        npc->y = 48 + 32 * (rand() % 98);
+        npc->behaviour = static_cast<Behaviour>(i % 10);
+        npc->canTalk = i % 2 == 0;
+        npc->moveDelay = 40;
+        npc->animDelay = 200;
+        npc->sprite = sprite;
+        game.npcs = appendWithIKey(game.npcs, npc, npc->y);
+    }
+    game.npcs = sortByIKey(game.npcs);
+    game.placeOccupants();
+}
+
+// 16 ms of play (16 passes) and one picture, as the game does between two
+// pictures at 62 a second.
+double pictureInterval(Game& game, int pictures)
+{
+    Clock::time_point start = Clock::now();
+    for (int i = 0; i < pictures; i++) {
+        for (int pass = 0; pass < 16; pass++) {
+            msClock += 1;
+            if (game.player.alive) {
+                game.updatePlayer();
+            }
+            game.updateNpcs();
+            game.updateBlocks();
+            game.player.animate();
+        }
+        game.drawFrame();
+    }
+    return millisecondsSince(start) / pictures;
+}
+
 double wholeFrames(Game& game, int frames)
 {
     Clock::time_point start = Clock::now();
@@ -246,6 +308,22 @@ int main(int argc, char** argv)
     Figures stress = measure(*game, frames);
     report("stress level (100 x 100, 100 characters, 100 blocks)", stress, frames);
     printf("stress / real drawFrame %.2f\n", stress.drawMedian / shipped.drawMedian);
+    game->placeOccupants();
+    game->cameraX = 1600;
+    game->cameraY = 1600;
+    game->player.x = 1616;
+    game->player.y = 1616;
+    printf("game pass (a millisecond of play), elf standing:\n");
+    printf("  stress level, 100 characters   %.4f ms\n", passCost(*game));
+    makeCrowd(*game, 1000);
+    double thousand = passCost(*game);
+    printf("  1,000 characters               %.4f ms\n", thousand);
+    makeCrowd(*game, 10000);
+    double tenThousand = passCost(*game);
+    printf("  10,000 characters              %.4f ms (%.1f x the pass at 1,000)\n", tenThousand,
+           tenThousand / thousand);
+    makeCrowd(*game, 2000);
+    printf("2,000 characters: 16 passes and a picture (16 ms of play) %.3f ms\n", pictureInterval(*game, 200));
     fflush(stdout);
     // The process ends here; the bitmaps and records go with it.
     _exit(0);
