@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "app/Globals.h"
@@ -196,11 +197,13 @@ double passesOnly(Game& game, int passes)
 
 // The cost of one pass, from as many passes as fit in about a second (at
 // least three): a slow pass still gives a figure in a sensible time.
-double passCost(Game& game)
+// With fixedPasses, exactly that many.
+double passCost(Game& game, int fixedPasses = 0)
 {
     Clock::time_point start = Clock::now();
     int passes = 0;
-    while (passes < 3 || (passes < 20000 && millisecondsSince(start) < 1000.0)) {
+    while (fixedPasses > 0 ? passes < fixedPasses
+                           : passes < 3 || (passes < 20000 && millisecondsSince(start) < 1000.0)) {
         msClock += 1;
         if (game.player.alive) {
             game.updatePlayer();
@@ -276,7 +279,10 @@ double wholeFrames(Game& game, int frames)
 
 int main(int argc, char** argv)
 {
-    int frames = argc > 1 ? atoi(argv[1]) : 10000;
+    // bench-frame --passes N: only the game passes with a crowd of N
+    // characters (for counting instructions under callgrind).
+    int crowdOnly = argc > 2 && std::string(argv[1]) == "--passes" ? atoi(argv[2]) : 0;
+    int frames = crowdOnly > 0 ? 1 : (argc > 1 ? atoi(argv[1]) : 10000);
     if (frames < 1 || install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
         fprintf(stderr, "usage: bench-frame [frames]  (run from the folder that holds Data)\n");
         return 2;
@@ -296,6 +302,17 @@ int main(int argc, char** argv)
     game->view = create_sub_bitmap(game->backBuffer, 0, 0, 640, 400);
     game->overlay = create_bitmap(640, 400);
 
+    if (crowdOnly > 0) {
+        makeStressLevel(*game);
+        makeCrowd(*game, crowdOnly);
+        game->player.x = 1616;
+        game->player.y = 1616;
+        msClock += 100000;
+        passCost(*game, 200);  // the crowd settles
+        printf("%d characters: one game pass %.4f ms\n", crowdOnly, passCost(*game, 200));
+        fflush(stdout);
+        _exit(0);
+    }
     printf("real level: %d x %d cells\n", game->mapWidth, game->mapHeight);
     Figures shipped = measure(*game, frames);
     report("real level", shipped, frames);
