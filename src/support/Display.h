@@ -35,6 +35,9 @@ void presentPicture(BITMAP* picture);
 // which costs the X server far less.
 void presentOpaquePicture(BITMAP* picture);
 
+// Makes the screen black (and what a later masked picture leaves showing).
+void clearScreen();
+
 // The pointer in the coordinates of the 640 x 480 picture, and its buttons
 // (bit 0: left).
 int pointerX();
