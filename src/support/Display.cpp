@@ -104,6 +104,11 @@ int displayScale()
     return scale;
 }
 
+int gamePictureDepth()
+{
+    return desktop_color_depth() == 32 ? 32 : 24;
+}
+
 int setDisplayMode(int width, int height)
 {
     int card = wholeScreen ? GFX_AUTODETECT_FULLSCREEN : GFX_AUTODETECT_WINDOWED;

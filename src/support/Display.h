@@ -15,6 +15,12 @@ struct BITMAP;
 void setDisplayOptions(bool fullscreen, int scale);
 int displayScale();
 
+// The colour depth the game draws in: the display's own where it keeps 32
+// bits a pixel (the usual X server), so no picture is converted on its way
+// to the screen; 24 otherwise. Both pack colours alike (red in bits 16-23),
+// so every colour is the same at either depth. Ask once the library is up.
+int gamePictureDepth();
+
 // Sets the graphics mode for a picture of width x height at the current
 // colour depth: a window (or the whole screen) of scale times that size.
 // Returns what set_gfx_mode returns (negative on failure).
