@@ -15,6 +15,19 @@ namespace {
 const int CHARACTER_WIDTH = 32;
 const int CHARACTER_HEIGHT = 64;
 
+bool holdsMaskColour(BITMAP* picture)
+{
+    int mask = bitmap_mask_color(picture);
+    for (int y = 0; y < picture->h; y++) {
+        for (int x = 0; x < picture->w; x++) {
+            if (getpixel(picture, x, y) == mask) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void Game::drawFrame()
@@ -68,10 +81,30 @@ void Game::drawFrame()
     drawSnowball();
     drawMessageBox();
     drawReward();
-    masked_blit(minimap, panelImage, 0, 0, MINIMAP_X, MINIMAP_Y, MINIMAP_SIZE, MINIMAP_SIZE);
-    draw_sprite(backBuffer, panelImage, 0, PANEL_Y);
+    drawPanel();
     drawMinimapMarker();
     presentOpaquePicture(backBuffer);
+}
+
+// The panel with the minimap in it is composed once per panel and minimap
+// (the minimap never changes during play; the elf's marker goes on top of
+// the finished panel). A panel with no transparent pixel is then copied
+// plainly; one with some is still laid over what the rows below the view
+// held, as every frame did.
+void Game::drawPanel()
+{
+    if (!panelComposed) {
+        if (minimap != nullptr) {
+            masked_blit(minimap, panelImage, 0, 0, MINIMAP_X, MINIMAP_Y, minimap->w, minimap->h);
+        }
+        panelOpaque = !holdsMaskColour(panelImage);
+        panelComposed = true;
+    }
+    if (panelOpaque) {
+        blit(panelImage, backBuffer, 0, 0, 0, PANEL_Y, panelImage->w, panelImage->h);
+    } else {
+        draw_sprite(backBuffer, panelImage, 0, PANEL_Y);
+    }
 }
 
 void Game::drawMessageBox()

@@ -93,6 +93,11 @@ public:
     Snowball snowball;
     GroundPicture ground;  // the map's ground drawn once, for the frames
     Occupancy occupancy;   // who stands in each cell, for the collision test
+    // The minimap is in panelImage (a new panel or minimap clears it), and
+    // whether the panel then holds no transparent pixel, so a frame can
+    // copy it plainly.
+    bool panelComposed;
+    bool panelOpaque;
 
     Game();
     ~Game();
@@ -152,6 +157,7 @@ public:
     void drawTileEdges(int column, int row, int screenX, int screenY, int centreTile, int code);
     void drawFrame();
     void drawMessageBox();
+    void drawPanel();
     void drawSnowball();
     void drawMinimapMarker();
     void drawReward();

@@ -165,6 +165,7 @@ void Game::loadLevel()
     characterSheet = loadCharacterSheet();
     player.sprite = copyOf(characterSheet);
     panelImage = loadLevelImageAtLeast(dataPath(PANEL_PATH).c_str(), "Panel", PANEL_WIDTH, PANEL_HEIGHT);
+    panelComposed = false;
 
     for (int column = 0; column < MAP_COLUMNS; column++) {
         for (int row = 0; row < MAP_ROWS; row++) {

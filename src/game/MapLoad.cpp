@@ -341,6 +341,7 @@ void Game::loadMap(const char* path)
 void Game::buildMinimap()
 {
     releaseBitmap(minimap);
+    panelComposed = false;
     minimap = create_bitmap(MINIMAP_SIZE, MINIMAP_SIZE);
     clear_bitmap(minimap);
     // A map without rows or columns has nothing to show: the minimap stays

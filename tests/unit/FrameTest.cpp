@@ -266,6 +266,28 @@ TEST_F(Frame, PanelAndMinimapFillTheRowsBelowTheView)
     EXPECT_EQ(getpixel(game->panelImage, 500, 5), MINIMAP_COLOUR);
 }
 
+// The panel is composed with its minimap once and copied after that; a new
+// minimap shows once it is built. A panel with a transparent pixel still
+// leaves what the rows below the view held there, as a masked copy did.
+TEST_F(Frame, PanelIsComposedOnceUntilANewMinimap)
+{
+    game->drawFrame();
+    const int newColour = colourValue(10, 200, 30);
+    clear_to_color(game->minimap, newColour);
+    game->drawFrame();
+    EXPECT_EQ(shown(500, 405), MINIMAP_COLOUR);  // composed already
+    game->panelComposed = false;                 // what building a minimap does
+    game->drawFrame();
+    EXPECT_EQ(shown(500, 405), newColour);
+
+    putpixel(game->panelImage, 10, 10, bitmap_mask_color(game->panelImage));
+    putpixel(game->backBuffer, 10, 410, newColour);
+    game->panelComposed = false;
+    game->drawFrame();
+    EXPECT_EQ(shown(10, 410), newColour);
+    EXPECT_EQ(shown(11, 410), PANEL_COLOUR);
+}
+
 TEST_F(Frame, EachFrameStartsFromAnEmptyViewAndOverlay)
 {
     game->map[10][6] = 4;
