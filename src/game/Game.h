@@ -50,6 +50,19 @@ struct Snowball {
     int heldFrameY = 0;
 };
 
+// Where the tile pass draws: the ground into `ground`, the tops of tall
+// trees into `overlay` (none: left out), the world point (left, top) at the
+// bitmaps' corner; cells are drawn when their corner lies within
+// -32 <= x < width and -32 <= y < height.
+struct TileTarget {
+    BITMAP* ground;
+    BITMAP* overlay;
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
 // Tile codes of the world, indexed [column][row]; -1 is no tile.
 typedef int TileMap[MAP_COLUMNS][MAP_ROWS];
 
@@ -153,8 +166,12 @@ public:
     void animatePlayer();
 
     // Drawing (TileRenderer.cpp, FrameDraw.cpp, OutcomeDraw.cpp).
+    // The tile pass into the frame's view and overlay around the camera, or
+    // into any target.
     void drawTiles();
-    void drawTileEdges(int column, int row, int screenX, int screenY, int centreTile, int code);
+    void drawTiles(const TileTarget& target);
+    void drawTileEdges(BITMAP* destination, int column, int row, int screenX, int screenY, int centreTile,
+                       int code);
     void drawFrame();
     void drawMessageBox();
     void drawPanel();
