@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "game/Cells.h"
@@ -194,6 +195,70 @@ double passesOnly(Game& game, int passes)
     return millisecondsSince(start) / passes;
 }
 
+// The cost of one pass, from as many passes as fit in about a second (at
+// least three): a slow pass still gives a figure in a sensible time.
+// With fixedPasses, exactly that many.
+double passCost(Game& game, int fixedPasses = 0)
+{
+    Clock::time_point start = Clock::now();
+    int passes = 0;
+    while (fixedPasses > 0 ? passes < fixedPasses
+                           : passes < 3 || (passes < 20000 && millisecondsSince(start) < 1000.0)) {
+        msClock += 1;
+        if (game.player.alive) {
+            game.updatePlayer();
+        }
+        game.updateNpcs();
+        game.updateBlocks();
+        game.player.animate();
+        passes++;
+    }
+    return millisecondsSince(start) / passes;
+}
+
+// Replaces the stress level's characters by a crowd of `count`, of every
+// behaviour, on cells picked at random (two may share a cell).
+void makeCrowd(Game& game, int count)
+{
+    BITMAP* sprite = static_cast<Npc*>(game.npcs->data)->sprite;
+    srand(count);
+    freeList(game.npcs);
+    game.npcs = nullptr;
+    for (int i = 0; i < count; i++) {
+        Npc* npc = new Npc();
+        npc->x = 48 + 32 * (rand() % 98);
+        npc->y = 48 + 32 * (rand() % 98);
+        npc->behaviour = static_cast<Behaviour>(i % 10);
+        npc->canTalk = i % 2 == 0;
+        npc->moveDelay = 40;
+        npc->animDelay = 200;
+        npc->sprite = sprite;
+        game.npcs = appendWithIKey(game.npcs, npc, npc->y);
+    }
+    game.npcs = sortByIKey(game.npcs);
+    game.placeOccupants();
+}
+
+// 16 ms of play (16 passes) and one picture, as the game does between two
+// pictures at 62 a second.
+double pictureInterval(Game& game, int pictures)
+{
+    Clock::time_point start = Clock::now();
+    for (int i = 0; i < pictures; i++) {
+        for (int pass = 0; pass < 16; pass++) {
+            msClock += 1;
+            if (game.player.alive) {
+                game.updatePlayer();
+            }
+            game.updateNpcs();
+            game.updateBlocks();
+            game.player.animate();
+        }
+        game.drawFrame();
+    }
+    return millisecondsSince(start) / pictures;
+}
+
 double wholeFrames(Game& game, int frames)
 {
     Clock::time_point start = Clock::now();
@@ -214,7 +279,10 @@ double wholeFrames(Game& game, int frames)
 
 int main(int argc, char** argv)
 {
-    int frames = argc > 1 ? atoi(argv[1]) : 10000;
+    // bench-frame --passes N: only the game passes with a crowd of N
+    // characters (for counting instructions under callgrind).
+    int crowdOnly = argc > 2 && std::string(argv[1]) == "--passes" ? atoi(argv[2]) : 0;
+    int frames = crowdOnly > 0 ? 1 : (argc > 1 ? atoi(argv[1]) : 10000);
     if (frames < 1 || install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
         fprintf(stderr, "usage: bench-frame [frames]  (run from the folder that holds Data)\n");
         return 2;
@@ -234,6 +302,17 @@ int main(int argc, char** argv)
     game->view = create_sub_bitmap(game->backBuffer, 0, 0, 640, 400);
     game->overlay = create_bitmap(640, 400);
 
+    if (crowdOnly > 0) {
+        makeStressLevel(*game);
+        makeCrowd(*game, crowdOnly);
+        game->player.x = 1616;
+        game->player.y = 1616;
+        msClock += 100000;
+        passCost(*game, 200);  // the crowd settles
+        printf("%d characters: one game pass %.4f ms\n", crowdOnly, passCost(*game, 200));
+        fflush(stdout);
+        _exit(0);
+    }
     printf("real level: %d x %d cells\n", game->mapWidth, game->mapHeight);
     Figures shipped = measure(*game, frames);
     report("real level", shipped, frames);
@@ -246,6 +325,22 @@ int main(int argc, char** argv)
     Figures stress = measure(*game, frames);
     report("stress level (100 x 100, 100 characters, 100 blocks)", stress, frames);
     printf("stress / real drawFrame %.2f\n", stress.drawMedian / shipped.drawMedian);
+    game->placeOccupants();
+    game->cameraX = 1600;
+    game->cameraY = 1600;
+    game->player.x = 1616;
+    game->player.y = 1616;
+    printf("game pass (a millisecond of play), elf standing:\n");
+    printf("  stress level, 100 characters   %.4f ms\n", passCost(*game));
+    makeCrowd(*game, 1000);
+    double thousand = passCost(*game);
+    printf("  1,000 characters               %.4f ms\n", thousand);
+    makeCrowd(*game, 10000);
+    double tenThousand = passCost(*game);
+    printf("  10,000 characters              %.4f ms (%.1f x the pass at 1,000)\n", tenThousand,
+           tenThousand / thousand);
+    makeCrowd(*game, 2000);
+    printf("2,000 characters: 16 passes and a picture (16 ms of play) %.3f ms\n", pictureInterval(*game, 200));
     fflush(stdout);
     // The process ends here; the bitmaps and records go with it.
     _exit(0);

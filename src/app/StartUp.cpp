@@ -130,8 +130,13 @@ void startUp()
     setDisplayOptions(runSettings().fullscreen, displayScaleOf(runSettings()));
     screenWidth = 640;
     screenHeight = 480;
-    set_color_depth(24);
-    if (setDisplayMode(screenWidth, screenHeight) < 0) {
+    set_color_depth(gamePictureDepth());
+    int mode = setDisplayMode(screenWidth, screenHeight);
+    if (mode < 0 && get_color_depth() != 24) {
+        set_color_depth(24);
+        mode = setDisplayMode(screenWidth, screenHeight);
+    }
+    if (mode < 0) {
         failVideoMode();
     }
     installCloseButton();

@@ -109,7 +109,7 @@ void runTitleScreen()
     stopSong();
     destroy_midi(song);
     showPointerOn(NULL);
-    clear_bitmap(screen);
+    clearScreen();
     destroy_bitmap(shown);
     if (picture != nullptr) {
         destroy_bitmap(picture);

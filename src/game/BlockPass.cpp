@@ -24,6 +24,7 @@ void stopIfSliding(Block& block)
 
 void Game::updateBlocks()
 {
+    placeOccupants();
     for (ListNode* node = blocks; node != nullptr; node = node->link) {
         Block* block = static_cast<Block*>(node->data);
         Cell start = blockCell(block->x, block->y);
@@ -40,5 +41,6 @@ void Game::updateBlocks()
             stopIfSliding(*block);
             block->x = start.column * CELL_SIZE;
         }
+        placeOccupant(block);
     }
 }

@@ -19,6 +19,25 @@ int tileAt(const TileMap& map, int column, int row)
     return map[column][row];
 }
 
+// Whether a character or block other than the mover stands in the cell, by
+// walking the lists.
+bool standsInCell(ListNode* npcs, ListNode* blocks, Cell cell, const void* mover)
+{
+    for (ListNode* node = npcs; node != nullptr; node = node->link) {
+        const Npc* npc = static_cast<const Npc*>(node->data);
+        if (npc != mover && cell == characterCell(npc->x, npc->y)) {
+            return true;
+        }
+    }
+    for (ListNode* node = blocks; node != nullptr; node = node->link) {
+        const Block* block = static_cast<const Block*>(node->data);
+        if (block != mover && cell == blockCell(block->x, block->y)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool Game::isBlocked(const void* mover, int x, int y)
@@ -38,19 +57,31 @@ bool Game::isBlocked(const void* mover, int x, int y)
         return true;
     }
 
+    // Every cell the bounds let through lies in the grid; a cell outside it
+    // (none today) would still be answered by walking the lists.
+    int slot = Occupancy::slotOf(cell);
+    if (slot != Occupancy::NOWHERE) {
+        return occupancy.takenByOther(slot, mover);
+    }
+    return standsInCell(npcs, blocks, cell, mover);
+}
+
+void Game::placeOccupant(Npc* npc)
+{
+    occupancy.move(npc, npc->occupancySlot, Occupancy::slotOf(characterCell(npc->x, npc->y)));
+}
+
+void Game::placeOccupant(Block* block)
+{
+    occupancy.move(block, block->occupancySlot, Occupancy::slotOf(blockCell(block->x, block->y)));
+}
+
+void Game::placeOccupants()
+{
     for (ListNode* node = npcs; node != nullptr; node = node->link) {
-        const Npc* npc = static_cast<const Npc*>(node->data);
-        if (npc != mover && cell == characterCell(npc->x, npc->y)) {
-            return true;
-        }
+        placeOccupant(static_cast<Npc*>(node->data));
     }
-
     for (ListNode* node = blocks; node != nullptr; node = node->link) {
-        const Block* block = static_cast<const Block*>(node->data);
-        if (block != mover && cell == blockCell(block->x, block->y)) {
-            return true;
-        }
+        placeOccupant(static_cast<Block*>(node->data));
     }
-
-    return false;
 }

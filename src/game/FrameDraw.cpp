@@ -15,6 +15,19 @@ namespace {
 const int CHARACTER_WIDTH = 32;
 const int CHARACTER_HEIGHT = 64;
 
+bool holdsMaskColour(BITMAP* picture)
+{
+    int mask = bitmap_mask_color(picture);
+    for (int y = 0; y < picture->h; y++) {
+        for (int x = 0; x < picture->w; x++) {
+            if (getpixel(picture, x, y) == mask) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void Game::drawFrame()
@@ -69,12 +82,32 @@ void Game::drawFrame()
     drawMessageBox();
     drawReward();
     drawLevelName();
-    // The minimap is centred in the panel's slot, whatever its size.
-    masked_blit(minimap, panelImage, 0, 0, MINIMAP_X + (MINIMAP_WIDTH - minimap->w) / 2,
-                MINIMAP_Y + (MINIMAP_HEIGHT - minimap->h) / 2, minimap->w, minimap->h);
-    draw_sprite(backBuffer, panelImage, 0, PANEL_Y);
+    drawPanel();
     drawMinimapMarker();
     presentOpaquePicture(backBuffer);
+}
+
+// The panel with the minimap in it is composed once per panel and minimap
+// (the minimap never changes during play; the elf's marker goes on top of
+// the finished panel). A panel with no transparent pixel is then copied
+// plainly; one with some is still laid over what the rows below the view
+// held, as every frame did.
+void Game::drawPanel()
+{
+    if (!panelComposed) {
+        // The minimap is centred in the panel's slot, whatever its size.
+        if (minimap != nullptr) {
+            masked_blit(minimap, panelImage, 0, 0, MINIMAP_X + (MINIMAP_WIDTH - minimap->w) / 2,
+                        MINIMAP_Y + (MINIMAP_HEIGHT - minimap->h) / 2, minimap->w, minimap->h);
+        }
+        panelOpaque = !holdsMaskColour(panelImage);
+        panelComposed = true;
+    }
+    if (panelOpaque) {
+        blit(panelImage, backBuffer, 0, 0, 0, PANEL_Y, panelImage->w, panelImage->h);
+    } else {
+        draw_sprite(backBuffer, panelImage, 0, PANEL_Y);
+    }
 }
 
 void Game::drawMessageBox()

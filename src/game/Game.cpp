@@ -21,6 +21,8 @@ Game::Game()
     mapHeight = 0;
     backBuffer = nullptr;
     panelImage = nullptr;
+    panelComposed = false;
+    panelOpaque = false;
     characterSheet = nullptr;
     view = nullptr;
     overlay = nullptr;

@@ -9,6 +9,7 @@
 
 #include "game/Campaign.h"
 #include "game/GroundPicture.h"
+#include "game/Occupancy.h"
 #include "support/LinkedList.h"
 #include "ui/MessageBox.h"
 #include "world/Player.h"
@@ -61,6 +62,19 @@ struct RunTotals {
     int timesCaught = 0;
     int friendsTalkedTo = 0;  // each friend of each level counted once
     std::vector<std::pair<int, int>> friendsMet;  // home cells of the friends met in this level
+};
+
+// Where the tile pass draws: the ground into `ground`, the tops of tall
+// trees into `overlay` (none: left out), the world point (left, top) at the
+// bitmaps' corner; cells are drawn when their corner lies within
+// -32 <= x < width and -32 <= y < height.
+struct TileTarget {
+    BITMAP* ground;
+    BITMAP* overlay;
+    int left;
+    int top;
+    int width;
+    int height;
 };
 
 // Tile codes of the world, indexed [column][row]; -1 is no tile.
@@ -118,6 +132,12 @@ public:
     RunTotals totals;
     int levelShownAt;      // msClock of the level's first picture: its name shows a while
     bool levelShown;       // that first picture has been drawn
+    Occupancy occupancy;   // who stands in each cell, for the collision test
+    // The minimap is in panelImage (a new panel or minimap clears it), and
+    // whether the panel then holds no transparent pixel, so a frame can
+    // copy it plainly.
+    bool panelComposed;
+    bool panelOpaque;
 
     Game();
     ~Game();
@@ -153,6 +173,12 @@ public:
 
     // Collision (Collision.cpp).
     bool isBlocked(const void* mover, int x, int y);
+    // Holds every character and block in the occupancy grid at the cell it
+    // stands in now; each pass starts with it, so records placed or moved
+    // by hand are found too. The passes keep the grid as they move things.
+    void placeOccupants();
+    void placeOccupant(Npc* npc);
+    void placeOccupant(Block* block);
 
     // Simulation passes (PlayerUpdate.cpp, NpcPass.cpp, BlockPass.cpp,
     // SightLines.cpp, Interaction.cpp).
@@ -181,10 +207,15 @@ public:
     void runPause();
 
     // Drawing (TileRenderer.cpp, FrameDraw.cpp, OutcomeDraw.cpp).
+    // The tile pass into the frame's view and overlay around the camera, or
+    // into any target.
     void drawTiles();
-    void drawTileEdges(int column, int row, int screenX, int screenY, int centreTile, int code);
+    void drawTiles(const TileTarget& target);
+    void drawTileEdges(BITMAP* destination, int column, int row, int screenX, int screenY, int centreTile,
+                       int code);
     void drawFrame();
     void drawMessageBox();
+    void drawPanel();
     void drawSnowball();
     void drawMinimapMarker();
     void drawReward();

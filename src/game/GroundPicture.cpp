@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "support/Display.h"
 #include "game/Game.h"
 
 namespace {
@@ -76,32 +75,11 @@ void GroundPicture::refresh(Game& game, int colourDepth)
         return;
     }
 
-    // The tile pass itself draws the ground, with the camera put so that the
-    // map's corner lands on the picture's corner and every cell passes its
-    // on-screen test; the tree tops it puts on the overlay are not wanted.
+    // The tile pass itself draws the ground, with the map's corner on the
+    // picture's corner and every cell on it; the tree tops are left out.
     picture = create_bitmap_ex(colourDepth, columns * TILE_SIZE, rows * TILE_SIZE);
     clear_bitmap(picture);
-    BITMAP* savedView = game.view;
-    BITMAP* savedOverlay = game.overlay;
-    int savedCameraX = game.cameraX;
-    int savedCameraY = game.cameraY;
-    int savedWidth = screenWidth;
-    int savedHeight = screenHeight;
-    BITMAP* scratch = create_bitmap_ex(colourDepth, TILE_SIZE, TILE_SIZE);
-    game.view = picture;
-    game.overlay = scratch;
-    game.cameraX = game.viewCentreX;
-    game.cameraY = game.viewCentreY;
-    screenWidth = picture->w;
-    screenHeight = picture->h;
-    game.drawTiles();
-    screenWidth = savedWidth;
-    screenHeight = savedHeight;
-    game.cameraX = savedCameraX;
-    game.cameraY = savedCameraY;
-    game.view = savedView;
-    game.overlay = savedOverlay;
-    destroy_bitmap(scratch);
+    game.drawTiles(TileTarget{picture, nullptr, 0, 0, picture->w, picture->h});
 }
 
 void GroundPicture::drawView(BITMAP* view, int left, int top) const

@@ -167,6 +167,7 @@ void Game::loadLevel()
     characterSheet = loadCharacterSheet();
     player.sprite = copyOf(characterSheet);
     panelImage = loadLevelImageAtLeast(dataPath(PANEL_PATH).c_str(), "Panel", PANEL_WIDTH, PANEL_HEIGHT);
+    panelComposed = false;
 
     for (int column = 0; column < MAP_COLUMNS; column++) {
         for (int row = 0; row < MAP_ROWS; row++) {
@@ -210,6 +211,8 @@ void Game::loadLevel()
         [this](const NpcDescription& description) { return makeNpc(description, characterSheet); },
         complete);
 
+    placeOccupants();
+
     // Nothing reads the level file after its last character.
     fclose(levelFile);
     levelFile = nullptr;
@@ -230,6 +233,7 @@ void Game::releaseLevel()
     freeList(blocks);
     npcs = nullptr;
     blocks = nullptr;
+    occupancy.clear();
     releaseBitmap(player.sprite);
     releaseBitmap(characterSheet);
     releaseBitmap(panelImage);

@@ -342,6 +342,7 @@ void Game::loadMap(const char* path)
 void Game::buildMinimap()
 {
     releaseBitmap(minimap);
+    panelComposed = false;
     MinimapArea area = minimapAreaOf(*this);
     minimap = create_bitmap(area.width, area.height);
     clear_bitmap(minimap);

@@ -50,6 +50,7 @@ bool waitsForElf(const Npc& npc, const Player& player)
 
 void Game::updateNpcs()
 {
+    placeOccupants();
     for (ListNode* node = npcs; node != nullptr; node = node->link) {
         Npc* npc = static_cast<Npc*>(node->data);
         int oldX = npc->x;
@@ -81,6 +82,7 @@ void Game::updateNpcs()
             }
         }
 
+        placeOccupant(npc);
         node->iKey = npc->y;
     }
 

@@ -19,6 +19,7 @@ void Game::updatePlayer()
         return;
     }
 
+    placeOccupants();
     int oldX = player.x;
     int oldY = player.y;
     player.direction = NONE;

@@ -39,48 +39,56 @@ int centreTileOf(int code)
 // set (a map code of 60 or more) has no picture and draws nothing.
 void drawTile(BITMAP* const* tiles, int number, BITMAP* destination, int x, int y)
 {
-    if (number < 0 || number >= TILE_COUNT || tiles[number] == nullptr) {
+    if (destination == nullptr || number < 0 || number >= TILE_COUNT || tiles[number] == nullptr) {
         return;
     }
     masked_blit(tiles[number], destination, 0, 0, x, y, TILE_SIZE, TILE_SIZE);
 }
 
-bool onScreen(int screenX, int screenY)
+bool onTarget(const TileTarget& target, int x, int y)
 {
-    return screenX >= -TILE_SIZE && screenX < screenWidth && screenY >= -TILE_SIZE && screenY < screenHeight;
+    return x >= -TILE_SIZE && x < target.width && y >= -TILE_SIZE && y < target.height;
 }
 
 } // namespace
 
+// The frame's view around the camera; cells are kept while they lie on the
+// screen, not only on the view.
 void Game::drawTiles()
 {
+    drawTiles(TileTarget{view, overlay, cameraX - viewCentreX, cameraY - viewCentreY, screenWidth, screenHeight});
+}
+
+void Game::drawTiles(const TileTarget& target)
+{
+    BITMAP* ground = target.ground;
     for (int row = 0; row < MAP_ROWS; row++) {
         for (int column = 0; column < MAP_COLUMNS; column++) {
             int code = map[column][row];
             if (code < 0) {
                 continue;
             }
-            int screenX = column * TILE_SIZE + viewCentreX - cameraX;
-            int screenY = row * TILE_SIZE + viewCentreY - cameraY;
-            if (!onScreen(screenX, screenY)) {
+            int screenX = column * TILE_SIZE - target.left;
+            int screenY = row * TILE_SIZE - target.top;
+            if (!onTarget(target, screenX, screenY)) {
                 continue;
             }
             int centreTile = centreTileOf(code);
             if (centreTile >= 0) {
-                drawTile(tiles, GROUND_TILE, view, screenX, screenY);
-                drawTile(tiles, centreTile, view, screenX, screenY);
-                drawTileEdges(column, row, screenX, screenY, centreTile, code);
+                drawTile(tiles, GROUND_TILE, ground, screenX, screenY);
+                drawTile(tiles, centreTile, ground, screenX, screenY);
+                drawTileEdges(ground, column, row, screenX, screenY, centreTile, code);
             } else if (code == TALL_CODE) {
-                drawTile(tiles, GROUND_TILE, view, screenX, screenY);
-                drawTile(tiles, TALL_TRUNK_TILE, view, screenX, screenY);
+                drawTile(tiles, GROUND_TILE, ground, screenX, screenY);
+                drawTile(tiles, TALL_TRUNK_TILE, ground, screenX, screenY);
                 if (row >= 1) {
-                    drawTile(tiles, TALL_MIDDLE_TILE, overlay, screenX, screenY - TILE_SIZE);
+                    drawTile(tiles, TALL_MIDDLE_TILE, target.overlay, screenX, screenY - TILE_SIZE);
                 }
                 if (row >= 2) {
-                    drawTile(tiles, TALL_TOP_TILE, overlay, screenX, screenY - 2 * TILE_SIZE);
+                    drawTile(tiles, TALL_TOP_TILE, target.overlay, screenX, screenY - 2 * TILE_SIZE);
                 }
             } else {
-                drawTile(tiles, code, view, screenX, screenY);
+                drawTile(tiles, code, ground, screenX, screenY);
             }
         }
     }
@@ -88,12 +96,13 @@ void Game::drawTiles()
 
 // The piece for a matching neighbour at (dx, dy) is the sheet tile on the
 // opposite side of the centre tile: centre - dx - 10 * dy.
-void Game::drawTileEdges(int column, int row, int screenX, int screenY, int centreTile, int code)
+void Game::drawTileEdges(BITMAP* destination, int column, int row, int screenX, int screenY, int centreTile,
+                         int code)
 {
     bool inside = column >= 1 && column <= LAST_CELL && row >= 1 && row <= LAST_CELL;
     if (inside && map[column - 1][row] == code && map[column + 1][row] == code && map[column][row - 1] == code
         && map[column][row + 1] == code) {
-        drawTile(tiles, centreTile + ALL_SIDES_OFFSET, view, screenX, screenY);
+        drawTile(tiles, centreTile + ALL_SIDES_OFFSET, destination, screenX, screenY);
         return;
     }
 
@@ -110,7 +119,7 @@ void Game::drawTileEdges(int column, int row, int screenX, int screenY, int cent
             continue;
         }
         if (map[otherColumn][otherRow] == code) {
-            drawTile(tiles, centreTile - neighbour.dx - 10 * neighbour.dy, view, screenX, screenY);
+            drawTile(tiles, centreTile - neighbour.dx - 10 * neighbour.dy, destination, screenX, screenY);
         }
     }
 }

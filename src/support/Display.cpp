@@ -48,6 +48,58 @@ BITMAP* withPointer(BITMAP* picture)
     return pointerCanvas;
 }
 
+// At a larger scale, the picture is stretched into this picture of the
+// window's size and goes to the screen in one copy; stretching straight onto
+// the screen sends it line by line. It also keeps what the screen shows, so
+// a masked picture leaves its MAGENTA pixels as they were.
+BITMAP* scaledCanvas = nullptr;
+BITMAP* canvasScreen = nullptr;  // the screen the canvas was made for
+
+BITMAP* scaledCanvasFor(BITMAP* picture)
+{
+    int width = picture->w * scale;
+    int height = picture->h * scale;
+    int depth = bitmap_color_depth(screen);
+    if (scaledCanvas == nullptr || canvasScreen != screen || scaledCanvas->w != width ||
+        scaledCanvas->h != height || bitmap_color_depth(scaledCanvas) != depth) {
+        if (scaledCanvas != nullptr) {
+            destroy_bitmap(scaledCanvas);
+        }
+        scaledCanvas = create_bitmap_ex(depth, width, height);
+        canvasScreen = screen;
+        if (scaledCanvas != nullptr) {
+            // A new mode or screen: the canvas starts as what the screen shows.
+            clear_bitmap(scaledCanvas);
+            blit(screen, scaledCanvas, 0, 0, 0, 0, width, height);
+        }
+    }
+    return scaledCanvas;
+}
+
+// One scaled picture to the screen: stretched (masked or not) into the
+// canvas, then one copy.
+void presentScaled(BITMAP* picture, bool masked)
+{
+    BITMAP* canvas = bitmap_color_depth(picture) == bitmap_color_depth(screen) ? scaledCanvasFor(picture) : nullptr;
+    int width = picture->w * scale;
+    int height = picture->h * scale;
+    if (canvas == nullptr) {
+        // No room for the canvas: straight onto the screen, as before.
+        if (masked) {
+            stretch_sprite(screen, picture, offsetX, offsetY, width, height);
+        } else {
+            stretch_blit(picture, screen, 0, 0, picture->w, picture->h, offsetX, offsetY, width, height);
+        }
+        return;
+    }
+    if (masked) {
+        stretch_sprite(canvas, picture, 0, 0, width, height);
+    } else {
+        stretch_blit(picture, canvas, 0, 0, picture->w, picture->h, 0, 0, width, height);
+    }
+    blit(canvas, screen, 0, 0, offsetX, offsetY, width, height);
+}
+
 } // namespace
 
 void setDisplayOptions(bool fullscreen, int newScale)
@@ -109,6 +161,11 @@ bool displayFullscreen()
     return wholeScreen;
 }
 
+int gamePictureDepth()
+{
+    return desktop_color_depth() == 32 ? 32 : 24;
+}
+
 int setDisplayMode(int width, int height)
 {
     int screenW = 0;
@@ -158,7 +215,15 @@ void presentPicture(BITMAP* picture)
         return;
     }
     // Masked like draw_sprite, each picture pixel a scale x scale square.
-    stretch_sprite(screen, shown, offsetX, offsetY, shown->w * scale, shown->h * scale);
+    presentScaled(shown, true);
+}
+
+void clearScreen()
+{
+    clear_bitmap(screen);
+    if (scaledCanvas != nullptr && canvasScreen == screen) {
+        clear_bitmap(scaledCanvas);
+    }
 }
 
 void presentOpaquePicture(BITMAP* picture)
@@ -167,8 +232,7 @@ void presentOpaquePicture(BITMAP* picture)
         blit(picture, screen, 0, 0, offsetX, offsetY, picture->w, picture->h);
         return;
     }
-    stretch_blit(picture, screen, 0, 0, picture->w, picture->h, offsetX, offsetY, picture->w * scale,
-                 picture->h * scale);
+    presentScaled(picture, false);
 }
 
 int pointerX()

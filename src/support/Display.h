@@ -53,6 +53,12 @@ DisplayLayout chooseDisplayLayout(bool fullscreen, int requestedScale, int pictu
 // scale, rounded down, so points left of or above the picture stay outside.
 int screenToPicture(int screenCoordinate, int offset, int scale);
 
+// The colour depth the game draws in: the display's own where it keeps 32
+// bits a pixel (the usual X server), so no picture is converted on its way
+// to the screen; 24 otherwise. Both pack colours alike (red in bits 16-23),
+// so every colour is the same at either depth. Ask once the library is up.
+int gamePictureDepth();
+
 // Sets the graphics mode for a picture of width x height at the current
 // colour depth: a window (or the whole screen) of scale times that size.
 // Returns what set_gfx_mode returns (negative on failure).
@@ -72,6 +78,9 @@ void presentPicture(BITMAP* picture);
 // masking cannot change a pixel there, so it goes over in one plain copy,
 // which costs the X server far less.
 void presentOpaquePicture(BITMAP* picture);
+
+// Makes the screen black (and what a later masked picture leaves showing).
+void clearScreen();
 
 // The pointer in the coordinates of the 640 x 480 picture, and its buttons
 // (bit 0: left).

@@ -1,6 +1,9 @@
 #include "support/LinkedList.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <deque>
+#include <vector>
 #include <cstring>
 
 #include "support/Console.h"
@@ -169,19 +172,88 @@ void showList(const ListNode* list)
 }
 
 // Insertion sort by moving nodes; a node already in order never moves.
+// The order is that of taking each node that is smaller than the one before
+// it out of the list and inserting it with insertByIKey into the sorted
+// nodes before it, but found in one walk and a sort of the nodes taken out,
+// so a long list with a few nodes out of place costs little.
+//
+// A node is left in place when its key is at least the largest key before
+// it; the others are taken out, and insertByIKey puts each before the nodes
+// of its own key already sorted, or, when no smaller key came before it,
+// just after the first of them (after the head). So each key's nodes end up
+// as the nodes left in place, with those taken out put in front one by one,
+// or second when no smaller key came before them.
 ListNode* sortByIKey(ListNode* list)
 {
-    ListNode* current = list;
-    while (current != NULL && current->link != NULL) {
-        ListNode* next = current->link;
-        if (next->iKey < current->iKey) {
-            current->link = next->link;
-            list = insertByIKey(list, next);
+    struct TakenOut {
+        ListNode* node;
+        bool second;  // no smaller key came before it: after the first of its key
+    };
+    std::vector<TakenOut> takenOut;
+    ListNode* kept = list;
+    ListNode* keptTail = list;
+    int largest = 0;
+    int smallest = 0;
+    bool first = true;
+    for (ListNode* node = list; node != NULL;) {
+        ListNode* next = node->link;
+        if (first || node->iKey >= largest) {
+            if (!first) {
+                keptTail->link = node;
+            }
+            keptTail = node;
+            largest = first ? node->iKey : largest;
+            largest = node->iKey > largest ? node->iKey : largest;
         } else {
-            current = next;
+            takenOut.push_back(TakenOut{node, smallest >= node->iKey});
+        }
+        smallest = first || node->iKey < smallest ? node->iKey : smallest;
+        first = false;
+        node = next;
+    }
+    if (takenOut.empty()) {
+        return list;
+    }
+    keptTail->link = NULL;
+    std::stable_sort(takenOut.begin(), takenOut.end(),
+                     [](const TakenOut& a, const TakenOut& b) { return a.node->iKey < b.node->iKey; });
+
+    // Join key by key: the nodes left in place, with the taken-out nodes of
+    // the same key put in front (or second) in the order they were taken.
+    ListNode* head = NULL;
+    ListNode* tail = NULL;
+    auto link = [&](ListNode* node) {
+        if (tail == NULL) {
+            head = node;
+        } else {
+            tail->link = node;
+        }
+        tail = node;
+    };
+    std::deque<ListNode*> group;
+    size_t t = 0;
+    ListNode* k = kept;
+    while (k != NULL || t < takenOut.size()) {
+        int key = t < takenOut.size() && (k == NULL || takenOut[t].node->iKey <= k->iKey) ? takenOut[t].node->iKey
+                                                                                           : k->iKey;
+        group.clear();
+        while (k != NULL && k->iKey == key) {
+            group.push_back(k);
+            k = k->link;
+        }
+        for (; t < takenOut.size() && takenOut[t].node->iKey == key; t++) {
+            if (takenOut[t].second && !group.empty()) {
+                group.insert(group.begin() + 1, takenOut[t].node);
+            } else {
+                group.push_front(takenOut[t].node);
+            }
+        }
+        for (ListNode* node : group) {
+            link(node);
         }
     }
-    return list;
+    tail->link = NULL;
+    return head;
 }
 
 ListNode* insertByIKey(ListNode* list, ListNode* node)

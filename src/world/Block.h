@@ -17,6 +17,7 @@ public:
     bool slides;
     Direction direction;
     BITMAP* image;     // 32 x 32 copy of one tile
+    int occupancySlot; // the cell the game's occupancy grid holds it in
 
     Block();
 

@@ -32,6 +32,7 @@ public:
     int homeColumn;    // the cell it was placed on
     int homeRow;
     int roamRange;     // cells it may stray from home on either axis; 0: no limit
+    int occupancySlot; // the cell the game's occupancy grid holds it in
 
     Npc();
 

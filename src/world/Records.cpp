@@ -18,12 +18,12 @@ Npc::Npc()
       sheetColumn(0), sheetRow(0), lastAnimTime(0), animDelay(0), animForward(false),
       messages(nullptr), behaviour(RANDOM), savedBehaviour(RANDOM), sprite(nullptr),
       direction(NONE), lastMoveTime(0), endsQuest(false), homeColumn(0), homeRow(0),
-      roamRange(0)
+      roamRange(0), occupancySlot(-1)
 {
 }
 
 Block::Block()
     : x(0), y(0), frameX(0), frameY(0), stepsLeft(0), lastMoveTime(0), moveDelay(0),
-      slides(false), direction(NONE), image(nullptr)
+      slides(false), direction(NONE), image(nullptr), occupancySlot(-1)
 {
 }

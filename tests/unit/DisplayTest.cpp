@@ -67,6 +67,29 @@ TEST_F(DisplayTest, PicturesFillTheScreenAtEveryScale)
     }
 }
 
+// At a larger scale the picture goes to the screen in one copy of the whole
+// window; a transparent pixel still shows what the last picture left there,
+// and a plain (opaque) picture covers everything.
+TEST_F(DisplayTest, ScaledPicturesKeepWhatTheLastOneLeft)
+{
+    present(2);
+    BITMAP* second = create_bitmap(640, 480);
+    clear_to_color(second, PICTURE_MASK);
+    putpixel(second, 5, 5, 0x0000FF);
+    presentPicture(second);
+    EXPECT_EQ(getpixel(screen, 10, 10), 0x0000FF);
+    EXPECT_EQ(getpixel(screen, 11, 11), 0x0000FF);
+    EXPECT_EQ(getpixel(screen, 20, 40), 0xFF0000);   // the first picture's red
+    EXPECT_EQ(getpixel(screen, 600, 400), 0x00FF00); // the screen behind both
+    EXPECT_EQ(getpixel(screen, 100, 100), 0xFFFFFF);
+
+    clear_to_color(second, 0x123456);
+    presentOpaquePicture(second);
+    EXPECT_EQ(getpixel(screen, 600, 400), 0x123456);
+    EXPECT_EQ(getpixel(screen, 1279, 959), 0x123456);
+    destroy_bitmap(second);
+}
+
 TEST_F(DisplayTest, PointerComesBackInPictureCoordinates)
 {
     struct Case {

@@ -272,6 +272,31 @@ TEST_F(Frame, PanelAndMinimapFillTheRowsBelowTheView)
     EXPECT_EQ(getpixel(game->panelImage, 492, 6), MINIMAP_COLOUR);
 }
 
+// The panel is composed with its minimap once and copied after that; a new
+// minimap shows once it is built. A panel with a transparent pixel still
+// leaves what the rows below the view held there, as a masked copy did.
+TEST_F(Frame, PanelIsComposedOnceUntilANewMinimap)
+{
+    // The middle of the panel's minimap slot lies inside any minimap.
+    const int middleX = MINIMAP_X + MINIMAP_WIDTH / 2;
+    const int middleY = PANEL_Y + MINIMAP_Y + MINIMAP_HEIGHT / 2;
+    game->drawFrame();
+    const int newColour = colourValue(10, 200, 30);
+    clear_to_color(game->minimap, newColour);
+    game->drawFrame();
+    EXPECT_EQ(shown(middleX, middleY), MINIMAP_COLOUR);  // composed already
+    game->panelComposed = false;                         // what building a minimap does
+    game->drawFrame();
+    EXPECT_EQ(shown(middleX, middleY), newColour);
+
+    putpixel(game->panelImage, 10, 10, bitmap_mask_color(game->panelImage));
+    putpixel(game->backBuffer, 10, 410, newColour);
+    game->panelComposed = false;
+    game->drawFrame();
+    EXPECT_EQ(shown(10, 410), newColour);
+    EXPECT_EQ(shown(11, 410), PANEL_COLOUR);
+}
+
 TEST_F(Frame, EachFrameStartsFromAnEmptyViewAndOverlay)
 {
     game->map[10][6] = 4;

@@ -284,6 +284,83 @@ TEST_F(ListOfKeys, SortGivesNonDecreasingKeysWithEveryNodeKept)
     }
 }
 
+// The sort's order, found the plain way: every node smaller than the one
+// before it is taken out and inserted into the sorted nodes before it.
+ListNode* sortOneByOne(ListNode* list)
+{
+    ListNode* current = list;
+    while (current != nullptr && current->link != nullptr) {
+        ListNode* next = current->link;
+        if (next->iKey < current->iKey) {
+            current->link = next->link;
+            list = insertByIKey(list, next);
+        } else {
+            current = next;
+        }
+    }
+    return list;
+}
+
+// Lists like the characters' after a pass (sorted with a few moved), and
+// shuffled ones full of equal keys, head ties among them: the sort puts every
+// node exactly where the one-by-one insertion does, equal keys included.
+TEST(ListSort, OrderIsThatOfInsertingOneByOne)
+{
+    struct Shape {
+        const char* name;
+        int length;
+        int keyRange;
+        int movedPercent;  // share of nodes whose key changed after a sort
+    };
+    const Shape shapes[] = {
+        {"few moved", 300, 400, 3}, {"many moved", 300, 60, 40}, {"shuffled", 200, 8, 100},
+        {"all equal", 50, 1, 100},  {"two keys", 120, 2, 100},   {"reversed ties", 80, 20, 100},
+    };
+    srand(7);
+    for (const Shape& shape : shapes) {
+        for (int round = 0; round < 20; round++) {
+            std::vector<int> keys;
+            for (int i = 0; i < shape.length; i++) {
+                keys.push_back(rand() % shape.keyRange - shape.keyRange / 4);
+            }
+            if (shape.movedPercent < 100) {
+                std::sort(keys.begin(), keys.end());
+                for (int& key : keys) {
+                    if (rand() % 100 < shape.movedPercent) {
+                        key += rand() % 11 - 5;
+                    }
+                }
+            } else if (std::string(shape.name) == "reversed ties") {
+                std::sort(keys.rbegin(), keys.rend());
+            }
+            ListNode* mine = nullptr;
+            ListNode* plain = nullptr;
+            for (int key : keys) {
+                mine = appendWithIKey(mine, nullptr, key);
+            }
+            // The same nodes' places, by their index in the list.
+            std::vector<ListNode*> made = nodesOf(mine);
+            for (int key : keys) {
+                plain = appendWithIKey(plain, nullptr, key);
+            }
+            std::vector<ListNode*> madePlain = nodesOf(plain);
+            mine = sortByIKey(mine);
+            plain = sortOneByOne(plain);
+            std::vector<size_t> order;
+            std::vector<size_t> expected;
+            for (ListNode* node : nodesOf(mine)) {
+                order.push_back(std::find(made.begin(), made.end(), node) - made.begin());
+            }
+            for (ListNode* node : nodesOf(plain)) {
+                expected.push_back(std::find(madePlain.begin(), madePlain.end(), node) - madePlain.begin());
+            }
+            EXPECT_EQ(order, expected) << shape.name << ", round " << round;
+            freeList(mine);
+            freeList(plain);
+        }
+    }
+}
+
 TEST_F(ListOfKeys, InsertPlacesANodeBeforeTheFirstLargerKeyAfterTheHead)
 {
     build({2, 4, 6});

@@ -274,4 +274,24 @@ TEST_F(TileRenderer, EveryCellOfTheGridIsVisitedWhateverTheMapSize)
     EXPECT_EQ(markersShown(game->view, 19 * 32, 9 * 32), vector<int>{40});
 }
 
+// The pass draws into the target it is given, the world point (left, top)
+// at its corner, and leaves the game's view, overlay, camera and screen size
+// alone; with no overlay the tree tops are left out.
+TEST_F(TileRenderer, DrawsIntoTheTargetItIsGiven)
+{
+    setCells({{12, -1, 4}}, 3, 4);  // tile 12 at (3, 4), a tall tree at (5, 4)
+    BITMAP* target = create_bitmap(160, 96);
+    clear_bitmap(target);
+    game->drawTiles(TileTarget{target, nullptr, 64, 96, target->w, target->h});
+    EXPECT_EQ(markersShown(target, 3 * 32 - 64, 4 * 32 - 96), (vector<int>{12}));
+    EXPECT_EQ(markersShown(target, 5 * 32 - 64, 4 * 32 - 96), (vector<int>{0, 29}));
+    EXPECT_TRUE(markersShown(game->view, 3 * 32, 4 * 32).empty());
+    EXPECT_EQ(getpixel(game->overlay, 5 * 32 + 5, 3 * 32 + 5), MAGENTA);
+    EXPECT_EQ(game->cameraX, 320);
+    EXPECT_EQ(game->cameraY, 240);
+    EXPECT_EQ(screenWidth, 640);
+    EXPECT_EQ(screenHeight, 480);
+    destroy_bitmap(target);
+}
+
 } // namespace

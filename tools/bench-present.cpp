@@ -1,0 +1,93 @@
+// The whole live frame on a real X server: the village with the elf walking
+// east and west, 16 game passes and one picture every 16 ms as the game
+// runs, presented to the screen; beside it, in the same run, the peer
+// (peer-present, built beside this program) showing a still picture at the
+// same rate, depth and scale. Prints both shares of a core and their ratio.
+// Run from the folder that holds Data, with an X server big enough for the
+// scale:  build/bench-present [seconds] [scale] [depth]
+// (depth: 24 or 32 instead of the game's own choice, for both programs)
+#include <string>
+
+#include "game/Game.h"
+#include "present/PresentBench.h"
+#include "support/Timing.h"
+
+namespace {
+
+// The peer's printed line, run to its end before the game's window opens.
+std::string runPeer(const char* self, double seconds, int scale, int depth)
+{
+    std::string folder(self);
+    size_t slash = folder.rfind('/');
+    folder = slash == std::string::npos ? "." : folder.substr(0, slash);
+    std::string command = folder + "/peer-present " + std::to_string(seconds) + " " + std::to_string(scale) + " " +
+                          std::to_string(depth);
+    FILE* peer = popen(command.c_str(), "r");
+    std::string line;
+    if (peer != nullptr) {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, peer) != nullptr) {
+            line += buffer;
+        }
+        pclose(peer);
+    }
+    return line;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    double seconds = argc > 1 ? atof(argv[1]) : 10.0;
+    int scale = argc > 2 ? atoi(argv[2]) : 1;
+    int depth = argc > 3 ? atoi(argv[3]) : 0;
+    if (seconds <= 0 || scale < 1) {
+        fprintf(stderr, "usage: bench-present [seconds] [scale] [depth]\n");
+        return 2;
+    }
+    std::string peerLine = runPeer(argv[0], seconds, scale, depth);
+    double peer = 0;
+    if (sscanf(peerLine.c_str(), "peer: %lf", &peer) != 1) {
+        fprintf(stderr, "bench-present: the peer gave no figure (%s)\n", peerLine.c_str());
+        return 1;
+    }
+    if (!presentbench::openWindow(scale, depth)) {
+        fprintf(stderr, "bench-present: no X server to show the game on\n");
+        return 2;
+    }
+
+    Game* game = new Game();
+    game->player.x = 576;
+    game->player.y = 576;
+    snprintf(game->levelPath, sizeof game->levelPath, ".//Data//Levels//level1.txt");
+    msClock = 1000;
+    game->loadLevel();
+    game->backBuffer = create_bitmap(screenWidth, screenHeight);
+    clear_bitmap(game->backBuffer);
+    game->view = create_sub_bitmap(game->backBuffer, 0, 0, 640, 400);
+    game->overlay = create_bitmap(640, 400);
+
+    // The elf walks east and west, 1.5 s each way, as in the CPU test.
+    int picture = 0;
+    double share = presentbench::cpuShareAtPictureRate(seconds, [&] {
+        bool east = (picture++ / 94) % 2 == 0;
+        key[KEY_RIGHT] = east;
+        key[KEY_LEFT] = !east;
+        for (int pass = 0; pass < presentbench::PICTURE_PERIOD_MS; pass++) {
+            msClock += 1;
+            if (game->player.alive) {
+                game->updatePlayer();
+            }
+            game->updateNpcs();
+            game->updateBlocks();
+            game->animatePlayer();
+        }
+        game->drawFrame();
+    });
+    printf("%s", peerLine.c_str());
+    printf("game, elf walking: %.2f %% of a core, %d-bit, scale %d\n", share, bitmap_color_depth(screen), scale);
+    printf("game / peer %.2f\n", share / peer);
+    fflush(stdout);
+    _exit(0);
+}
+END_OF_MAIN()
