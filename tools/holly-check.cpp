@@ -13,6 +13,7 @@
 #include "app/Globals.h"
 #include "game/Game.h"
 #include "game/LevelCheck.h"
+#include "support/Fatal.h"
 #include "support/LinkedList.h"
 
 namespace {
@@ -32,19 +33,32 @@ int listLength(const ListNode* node)
     return iLength;
 }
 
+// The game's own refusal of a level, thrown out of its loader so the
+// checker can go on with the next file.
+struct GameRefusal {
+    std::string message;
+};
+
+void throwRefusal(const char* message)
+{
+    throw GameRefusal{message};
+}
+
 // A level that checks clean is loaded by the game itself, which must build
-// what the checker read.
+// what the checker read. The level is opened as the game opens a level
+// named on its command line, whatever the length of its path.
 void loadInGame(const char* levelPath, const CheckedLevel& checked, LevelReport& report)
 {
     screenWidth = 640;
     screenHeight = 480;
     Game game;
-    snprintf(game.levelPath, sizeof game.levelPath, "%s", levelPath);
-    if (strlen(levelPath) >= sizeof game.levelPath) {
-        report.error(-1, "path longer than the game's level path buffer (80 characters)");
+    game.chosenLevelPath = levelPath;
+    try {
+        game.loadLevel();
+    } catch (const GameRefusal& refusal) {
+        report.error(-1, "the game refuses the level: " + refusal.message);
         return;
     }
-    game.loadLevel();
     int iBlocks = listLength(game.blocks);
     int iNpcs = listLength(game.npcs);
     if (game.mapWidth != checked.mapWidth || game.mapHeight != checked.mapHeight
@@ -79,6 +93,7 @@ int main(int argc, char** argv)
         return 2;
     }
     set_color_depth(24);
+    setFatalHandler(throwRefusal);
     int iErrors = 0;
     for (int i = 1; i < argc; i++) {
         LevelReport report;

@@ -24,6 +24,7 @@
 #include "support/Fatal.h"
 #include "support/NamedColour.h"
 #include "support/DataPath.h"
+#include "support/InputFile.h"
 
 namespace {
 
@@ -315,7 +316,8 @@ void Game::loadMap(const char* path)
 {
     // The map path is one of the game's own paths, read in the data in use.
     std::string openPath = dataPath(path);
-    FILE* mapFile = fopen(openPath.c_str(), "r");
+    std::string openError;
+    FILE* mapFile = openInputFile(openPath.c_str(), "r", openError);
     if (mapFile == nullptr) {
         failWithFile("Failed to open map:  %s", openPath.c_str());
     }

@@ -24,6 +24,7 @@
 #include <thread>
 
 #include "support/Display.h"
+#include "support/InputFile.h"
 #include "support/Timing.h"
 
 namespace {
@@ -324,9 +325,10 @@ bool startRecording(const char* path, std::string& error)
 bool startReplay(const char* path, std::string& error)
 {
     stopInput();
-    FILE* file = fopen(path, "r");
+    std::string why;
+    FILE* file = openInputFile(path, "r", why);
     if (file == nullptr) {
-        error = std::string("cannot read the recording ") + path + ": " + strerror(errno);
+        error = "cannot read the recording " + why;
         return false;
     }
     bool read = readRecording(file, path, seam.events, error);

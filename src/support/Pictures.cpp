@@ -2,6 +2,8 @@
 
 #include <allegro.h>
 
+#include "support/InputFile.h"
+
 namespace {
 
 const int PCX_HEADER_SIZE = 128;
@@ -63,7 +65,8 @@ PictureCheck checkPcxHeader(FILE* stream, long fileSize, PcxHeader& header)
 
 PictureCheck checkPictureFile(const char* path, PcxHeader& header)
 {
-    FILE* stream = fopen(path, "rb");
+    std::string error;
+    FILE* stream = openInputFile(path, "rb", error);
     if (stream == nullptr) {
         return PICTURE_UNREADABLE;
     }

@@ -114,7 +114,7 @@ CASES=(
   "map-empty|level|Map holds no tiles:  $MAP"
   "map-binary|level|Not a text file:  $MAP"
   "map-folder|level|Failed to open map:  $MAP"
-  "map-dev-zero|level|Not a text file:  $MAP"
+  "map-dev-zero|level|Failed to open map:  $MAP"
 )
 
 start_xvfb

@@ -196,7 +196,7 @@ TEST_F(MapLoadTest, UnusableMapEndsTheGameNamingIt)
     struct UnusableCase {
         const char* what;
         std::string text;  // the map file, unless kind says otherwise
-        const char* kind;  // "text", "folder" or "zero" (a link to /dev/zero)
+        const char* kind;  // "text", "folder", "fifo" or a device the map links to
         const std::string& message;
     };
     std::string picture = "\x0a\x05\x01\x08" + std::string(60, '\0') + "\xff\x40 12 7\n";
@@ -207,8 +207,12 @@ TEST_F(MapLoadTest, UnusableMapEndsTheGameNamingIt)
         {"a hundred empty rows before the cells", std::string(100, '\n') + "1 2 3\n", "text", noTiles},
         {"a picture's bytes", picture, "text", notText},
         {"cells and then a NUL byte", "1 2 3\n4 5\n" + std::string(1, '\0') + "6\n", "text", notText},
+        // No file but a regular one is read: the others are refused at once,
+        // never read without end (/dev/zero) or waited on (a FIFO).
         {"a folder", "", "folder", cannotRead},
-        {"/dev/zero", "", "zero", notText},
+        {"/dev/zero", "", "/dev/zero", cannotRead},
+        {"/dev/null", "", "/dev/null", cannotRead},
+        {"a FIFO with no writer", "", "fifo", cannotRead},
     };
     for (const UnusableCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -216,8 +220,10 @@ TEST_F(MapLoadTest, UnusableMapEndsTheGameNamingIt)
         rmdir("map.txt");
         if (strcmp(c.kind, "folder") == 0) {
             ASSERT_EQ(mkdir("map.txt", 0755), 0);
-        } else if (strcmp(c.kind, "zero") == 0) {
-            ASSERT_EQ(symlink("/dev/zero", "map.txt"), 0);
+        } else if (strcmp(c.kind, "fifo") == 0) {
+            ASSERT_EQ(mkfifo("map.txt", 0644), 0);
+        } else if (c.kind[0] == '/') {
+            ASSERT_EQ(symlink(c.kind, "map.txt"), 0);
         } else {
             world.write("map.txt", c.text);
         }
