@@ -71,7 +71,10 @@ int waitForTitleChoice(BITMAP* shown)
     PointerWatch watch;
     startLoop();
     inputPass();
-    while (!key[KEY_ENTER] && choice == TITLE_ENTER) {
+    // The title ends on Enter or a button, and also once the input has
+    // ended (a replay's end, a quit signal), whose Escape then ends the
+    // program.
+    while (!key[KEY_ENTER] && choice == TITLE_ENTER && !inputEnded()) {
         // The picture only changes where the pointer is drawn into it.
         if (watch.presentNow() && shown != nullptr) {
             presentPicture(shown);

@@ -10,12 +10,37 @@
 #include "support/DataPath.h"
 #include "support/Display.h"
 #include "support/InputSeam.h"
+#include "support/QuitSignal.h"
+#include "support/RecordingGuard.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
 const int USAGE_EXIT_STATUS = 2;
 const int NO_DATA_EXIT_STATUS = 1;
 const int UNPACED_PASSES_PER_MS = 3;
+const int RECORDING_FAILED_EXIT_STATUS = 1;
+const char* const VILLAGE_LEVEL_PATH = ".//Data//Levels//level1.txt";
+
+// The recording may not be written over anything the game reads.
+bool recordingTargetFree(const Options& options, std::string& error)
+{
+    std::string level = options.levelPath.empty() ? dataPath(VILLAGE_LEVEL_PATH) : options.levelPath;
+    std::string map = mapPathOfLevel(level);
+    std::vector<std::string> files = {level, options.replayPath};
+    if (!map.empty()) {
+        files.push_back(dataPath(map.c_str()));
+    }
+    std::string which;
+    if (recordingWouldReplace(options.recordPath, files, {dataPath("Data")}, which)) {
+        error = "the recording " + options.recordPath + " would replace " + which
+                + ", which the game reads";
+        return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -51,7 +76,8 @@ int main(int argc, char** argv)
         fprintf(stderr, "holly-hollow: %s\n", error.c_str());
         return 1;
     }
-    if (!options.recordPath.empty() && !startRecording(options.recordPath.c_str(), error)) {
+    if (!options.recordPath.empty()
+        && (!recordingTargetFree(options, error) || !startRecording(options.recordPath.c_str(), error))) {
         fprintf(stderr, "holly-hollow: %s\n", error.c_str());
         return 1;
     }
@@ -66,6 +92,7 @@ int main(int argc, char** argv)
     } else {
         startUp();
     }
+    catchQuitSignals();
     if (!options.replayPath.empty()) {
         startTrace(options.traceEvery);
     }
@@ -80,6 +107,8 @@ int main(int argc, char** argv)
     stopTrace();
     stopInput();
     delete game;
-    return 0;
+    // A recording that could not be written whole was said at once; the
+    // status says it again.
+    return recordingWriteFailure().empty() ? 0 : RECORDING_FAILED_EXIT_STATUS;
 }
 END_OF_MAIN()
