@@ -115,10 +115,7 @@ void runTitleScreen()
         draw_sprite(shown, picture, 0, 0);
     }
     presentPicture(shown);
-    MIDI* song = load_midi(dataPath(TITLE_SONG_PATH).c_str());
-    if (song == nullptr) {
-        allegro_message("Failed to load midi song: sleighrd.mid");
-    }
+    MIDI* song = loadSong(dataPath(TITLE_SONG_PATH).c_str());
     playSongLooped(song);
 
     int choice = waitForTitleChoice(shown);

@@ -25,10 +25,7 @@ void Game::playSequence()
     playOver = false;
     snprintf(levelPath, sizeof levelPath, "%s", LEVEL_PATH);
 
-    MIDI* song = load_midi(dataPath(GAME_SONG_PATH).c_str());
-    if (song == nullptr) {
-        allegro_message("ERROR:  Failed to open CarolOfTheBells1.mid.  Continuing game...");
-    }
+    MIDI* song = loadSong(dataPath(GAME_SONG_PATH).c_str());
     playSongLooped(song);
 
     // Each pass starts clean: a fresh elf at the start and no conversation,
