@@ -28,8 +28,8 @@
 
 namespace {
 
-// A map line is read in pieces of at most 199 characters; a longer line
-// goes on as the next row.
+// A map line is read in pieces of at most MAP_LINE_LIMIT characters and its
+// line feed; a longer line goes on as the next row.
 const int MAP_PIECE_SIZE = MAP_LINE_LIMIT + 2;
 
 // Tiles are cut row by row, left to right, as far as the sheet is wide.

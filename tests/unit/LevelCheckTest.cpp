@@ -190,12 +190,12 @@ TEST_F(LevelCheckTest, EachBrokenFileGetsItsExactLine)
          {"map.txt:3:1: error: row 2 has 5 cells where row 0 has 6",
           "map.txt:3:9: error: a tab does not separate cells: the game reads this cell as 0"}},
         {"line longer than the line buffer", HEADER + "0\n0\n",
-         repeated("0 ", 99) + "0\n" + repeated("0 ", 99) + "0\n",
-         {"map.txt:1:200: error: line longer than 198 characters: the game reads the rest as "
+         repeated("00 ", 99) + "000\n" + repeated("00 ", 99) + "000\n",
+         {"map.txt:1:301: error: line longer than 299 characters: the game reads the rest as "
           "another row",
-          "map.txt:2:200: error: line longer than 198 characters: the game reads the rest as "
+          "map.txt:2:301: error: line longer than 299 characters: the game reads the rest as "
           "another row",
-          "map.txt:2:200: warning: blank line at the end of the map: not a row, the map ends "
+          "map.txt:2:301: warning: blank line at the end of the map: not a row, the map ends "
           "with the line before"}},
         {"more than 100 rows", HEADER + "0\n0\n", repeated("0 0\n", 101),
          {"map.txt:101:1: error: the map holds 100 rows: the game reads no further"}},

@@ -24,6 +24,7 @@
 #include "app/Globals.h"
 #include "support/Timing.h"
 #include "game/Game.h"
+#include "game/MapRows.h"
 #include "world/Block.h"
 #include "world/Npc.h"
 
@@ -307,12 +308,12 @@ TEST_F(LevelDataTest, MapIsAWalledGridThatFitsTheLoader)
         }
     }
 
-    // Every row fits the loader's 200-character line buffer in one piece.
+    // Every row is read in one piece.
     std::ifstream map("Data/Levels/level1map.txt");
     std::string line;
     int rows = 0;
     while (std::getline(map, line)) {
-        EXPECT_LE(line.size(), 198u) << "row " << rows;
+        EXPECT_LE(line.size(), static_cast<size_t>(MAP_LINE_LIMIT)) << "row " << rows;
         rows++;
     }
     EXPECT_EQ(rows, 48);

@@ -1,6 +1,7 @@
 // The map file: which cells each line gives, how big the map counts, and the
 // minimap drawn from it.
 #include <allegro.h>
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -121,35 +122,47 @@ TEST_F(MapLoadTest, LinesGiveRowsOfSpaceSeparatedCells)
     }
 }
 
-TEST_F(MapLoadTest, LinesAreReadIn199CharacterPieces)
+TEST_F(MapLoadTest, ARowOfAHundredCellsOfAnyCodeIsOneRow)
 {
-    // 100 cells "1" make a line of exactly 199 characters: it is one row,
-    // and its line feed alone is a second, empty row.
-    std::string exact = repeat("1 ", 99) + "1";
-    ASSERT_EQ(exact.size(), 199u);
+    // The widest rows the format allows: 100 cells of the longest codes.
+    const std::string cases[] = {
+        repeat("1 ", 99) + "1",    // 199 characters
+        repeat("-1 ", 99) + "-1",  // 299 characters
+        repeat("59 ", 99) + "59",
+        repeat("0 ", 50) + repeat("-1 ", 49) + "-1",
+    };
+    for (const std::string& row : cases) {
+        for (const char* end : {"\n", "\r\n"}) {
+            SCOPED_TRACE(row.substr(0, 12) + "... of " + std::to_string(row.size()) + " characters");
+            game.reset(new Game());
+            load(row + end + "7\n");
+            EXPECT_EQ(game->mapHeight, 2);
+            EXPECT_EQ(game->map[99][0], atoi(row.c_str() + row.rfind(' ') + 1));
+            EXPECT_EQ(game->map[0][1], 7);
+        }
+    }
+}
+
+TEST_F(MapLoadTest, LinesAreReadIn300CharacterPieces)
+{
+    // Past 299 characters the line is cut: a line of 300 characters is one
+    // row, and its line feed alone is a second, empty row.
+    std::string exact = repeat("10 ", 99) + "103";
+    ASSERT_EQ(exact.size(), 300u);
     load(exact + "\n7\n");
     EXPECT_EQ(game->mapHeight, 3);
-    EXPECT_EQ(game->map[99][0], 1);
+    EXPECT_EQ(game->map[99][0], 103);
     EXPECT_EQ(game->map[0][1], -1);
     EXPECT_EQ(game->map[0][2], 7);
 
     // A cell across the cut becomes two cells, on two rows.
     game.reset(new Game());
-    std::string straddle = repeat("1 ", 99) + "23 4\n";
-    load(straddle);
+    load(repeat("10 ", 99) + "1023 4\n");
     EXPECT_EQ(game->mapHeight, 2);
-    EXPECT_EQ(game->map[99][0], 2);
+    EXPECT_EQ(game->map[99][0], 102);
     EXPECT_EQ(game->map[0][1], 3);
     EXPECT_EQ(game->map[1][1], 4);
     EXPECT_EQ(game->mapWidth, 2);
-
-    // A carriage return and line feed count as one line end, also where the
-    // cut falls: 198 characters and the line end still make one row.
-    game.reset(new Game());
-    load(repeat("1 ", 98) + "12\r\n5\n");
-    EXPECT_EQ(game->mapHeight, 2);
-    EXPECT_EQ(game->map[98][0], 12);
-    EXPECT_EQ(game->map[0][1], 5);
 }
 
 TEST_F(MapLoadTest, RowsPastTheHundredthAreNotRead)
