@@ -76,9 +76,12 @@ start_recording "$rec"
 to_game
 xdotool keydown Right
 sleep 1.5
-kill -KILL "$GAME_PID"
+pid=$GAME_PID
+kill -KILL "$pid"
 wait_exit 10 >/dev/null
 xdotool keyup Right
+# A killed game cannot give back the display's shared memory: the test does.
+ipcs -m -p | awk -v pid="$pid" '$3 == pid { print $1 }' | xargs -r -n 1 ipcrm -m
 grep -q ' down RIGHT$' "$rec" || fail "SIGKILL: the walk pressed 1.5 s before is lost: $(cat "$rec")"
 (cd "$SOURCE_DIR" && timeout 60 "$GAME" --replay "$rec" --headless --trace-every 100000) \
   >"$WORK/replay.out" 2>&1 || fail "SIGKILL: the cut recording does not replay: $(tail -n 3 "$WORK/replay.out")"
