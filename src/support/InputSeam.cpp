@@ -12,12 +12,14 @@
 //
 // KEY is a name (ESC, ENTER, SPACE, LEFT, RIGHT, UP, DOWN, A to Z, 0 to 9,
 // ENTER_PAD) or Allegro's key number. The game clock starts at 0 when the
-// program starts, and STAMPs never go down. A hand-written replay is just
-// such a file: for example "0 down ENTER" and "40 up ENTER" leave the title.
+// program starts, and STAMPs (0 to 2147483647) never go down. Every line
+// ends with a line feed: a last line without one is where the game writing
+// it was killed, and a replay leaves it out with a warning. A hand-written
+// replay is just such a file: for example "0 down ENTER" and "40 up ENTER"
+// leave the title.
 #include "support/InputSeam.h"
 
 #include <allegro.h>
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <chrono>
