@@ -24,7 +24,8 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions="$top/tes
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest -j "$(nproc)" -E "^(e2e|check)\." --output-on-failure
 
-# The level and map loaders under libFuzzer, and repeated level loads under
+# The level and map loaders, the replay reader, the picture check and the
+# song check under libFuzzer, and repeated level loads under
 # LeakSanitizer: a clang tree of its own with the sanitizers built into the
 # game library. Each fuzzer runs for a bounded time and must find nothing.
 cmake -S "$top" -B "$top/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \

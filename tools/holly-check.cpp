@@ -12,6 +12,7 @@
 
 #include "game/Game.h"
 #include "game/LevelCheck.h"
+#include "support/Fatal.h"
 #include "support/LinkedList.h"
 #include "support/DataPath.h"
 
@@ -33,17 +34,30 @@ int listLength(const ListNode* node)
     return iLength;
 }
 
+// The game's own refusal of a level, thrown out of its loader so the
+// checker can go on with the next file.
+struct GameRefusal {
+    std::string message;
+};
+
+void throwRefusal(const char* message)
+{
+    throw GameRefusal{message};
+}
+
 // A level that checks clean is loaded by the game itself, which must build
-// what the checker read.
+// what the checker read. The level is opened as the game opens a level
+// named on its command line, whatever the length of its path.
 void loadInGame(const char* levelPath, const CheckedLevel& checked, LevelReport& report)
 {
     Game game;
-    snprintf(game.levelPath, sizeof game.levelPath, "%s", levelPath);
-    if (strlen(levelPath) >= sizeof game.levelPath) {
-        report.error(-1, "path longer than the game's level path buffer (80 characters)");
+    game.chosenLevelPath = levelPath;
+    try {
+        game.loadLevel();
+    } catch (const GameRefusal& refusal) {
+        report.error(-1, "the game refuses the level: " + refusal.message);
         return;
     }
-    game.loadLevel();
     int iBlocks = listLength(game.blocks);
     int iNpcs = listLength(game.npcs);
     if (game.mapWidth != checked.mapWidth || game.mapHeight != checked.mapHeight
@@ -84,6 +98,7 @@ int main(int argc, char** argv)
     // reported where the level names it.
     std::string notFound;
     chooseDataFolder(executablePath(argv[0]), notFound);
+    setFatalHandler(throwRefusal);
     int iErrors = 0;
     for (int i = 1; i < argc; i++) {
         LevelReport report;

@@ -15,12 +15,13 @@
 #include <utility>
 #include <vector>
 
+#include "game/MapRows.h"
 #include "level/Level1.h"
 
 namespace {
 
 const int MAX_CELLS = 100;        // the game's map is 100 x 100 cells
-const int MAX_MAP_LINE = 198;     // characters before the line feed (200-char buffer)
+const int MAX_MAP_LINE = MAP_LINE_LIMIT;  // characters before the line feed
 const int MAX_MESSAGE_LINE = 77;  // the message box breaks lines of 78 or more
 const int WALKABLE_BELOW = 4;     // codes 4 and up block
 const char* const MAP_PATH_WORD = ".//Data//Levels//level1map.txt";

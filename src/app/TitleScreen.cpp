@@ -56,8 +56,11 @@ int waitForTitleChoice(BITMAP* shown)
     PointerWatch watch;
     startLoop();
     inputPass();
-    // The close button leaves here too (Escape itself waits for the menu).
-    while (!key[KEY_ENTER] && choice == TITLE_ENTER && !closeRequested()) {
+    // The title ends on Enter or a button, and also once the input has
+    // ended (a replay's end, a quit signal), whose Escape then ends the
+    // program. The close button leaves here too (Escape itself waits for
+    // the menu).
+    while (!key[KEY_ENTER] && choice == TITLE_ENTER && !closeRequested() && !inputEnded()) {
         // The picture only changes where the pointer is drawn into it.
         if (watch.presentNow() && shown != nullptr) {
             presentPicture(shown);
@@ -98,10 +101,7 @@ void runTitleScreen()
         draw_sprite(shown, picture, 0, 0);
     }
     presentPicture(shown);
-    MIDI* song = load_midi(dataPath(TITLE_SONG_PATH).c_str());
-    if (song == nullptr) {
-        allegro_message("Failed to load midi song: sleighrd.mid");
-    }
+    MIDI* song = loadSong(dataPath(TITLE_SONG_PATH).c_str());
     playSongLooped(song);
 
     int choice = waitForTitleChoice(shown);

@@ -1,9 +1,8 @@
 // Holly Hollow: a small top-down Christmas game.
 #include <allegro.h>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <sys/stat.h>
+#include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/StartUp.h"
@@ -13,7 +12,10 @@
 #include "game/SavedProgress.h"
 #include "support/DataPath.h"
 #include "support/Display.h"
+#include "support/InputFile.h"
 #include "support/InputSeam.h"
+#include "support/QuitSignal.h"
+#include "support/RecordingGuard.h"
 #include "support/Settings.h"
 
 namespace {
@@ -21,23 +23,43 @@ namespace {
 const int USAGE_EXIT_STATUS = 2;
 const int NO_DATA_EXIT_STATUS = 1;
 const int UNPACED_PASSES_PER_MS = 3;
+const int RECORDING_FAILED_EXIT_STATUS = 1;
+const char* const VILLAGE_LEVEL_PATH = ".//Data//Levels//level1.txt";
+
+// The recording may not be written over anything the game reads.
+bool recordingTargetFree(const Options& options, std::string& error)
+{
+    std::string level = options.levelPath.empty() ? dataPath(VILLAGE_LEVEL_PATH) : options.levelPath;
+    std::string map = mapPathOfLevel(level);
+    std::vector<std::string> files = {level, options.replayPath};
+    if (!map.empty()) {
+        files.push_back(dataPath(map.c_str()));
+    }
+    std::string which;
+    if (recordingWouldReplace(options.recordPath, files, {dataPath("Data")}, which)) {
+        error = "the recording " + options.recordPath + " would replace " + which
+                + ", which the game reads";
+        return false;
+    }
+    return true;
+}
 
 // A level named on the command line must be a file that can be read; said
 // before any window opens rather than after the title and the menu.
 bool levelReadable(const std::string& path, std::string& error)
 {
-    struct stat status;
-    FILE* file = fopen(path.c_str(), "r");
+    std::string why;
+    FILE* file = openInputFile(path.c_str(), "r", why);
     if (file == nullptr) {
-        error = std::string("cannot read the level file '") + path + "': " + strerror(errno);
+        // The reason without the file's name, which the message puts first.
+        std::string named = path + ": ";
+        if (why.compare(0, named.size(), named) == 0) {
+            why = why.substr(named.size());
+        }
+        error = std::string("cannot read the level file '") + path + "': " + why;
         return false;
     }
-    bool plain = fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode);
     fclose(file);
-    if (!plain) {
-        error = std::string("cannot read the level file '") + path + "': not a plain file";
-        return false;
-    }
     return true;
 }
 
@@ -83,7 +105,8 @@ int main(int argc, char** argv)
         fprintf(stderr, "holly-hollow: %s\n", error.c_str());
         return 1;
     }
-    if (!options.recordPath.empty() && !startRecording(options.recordPath.c_str(), error)) {
+    if (!options.recordPath.empty()
+        && (!recordingTargetFree(options, error) || !startRecording(options.recordPath.c_str(), error))) {
         fprintf(stderr, "holly-hollow: %s\n", error.c_str());
         return 1;
     }
@@ -104,6 +127,7 @@ int main(int argc, char** argv)
     } else {
         startUp();
     }
+    catchQuitSignals();
     if (!options.replayPath.empty()) {
         startTrace(options.traceEvery);
     }
@@ -118,6 +142,8 @@ int main(int argc, char** argv)
     stopTrace();
     stopInput();
     delete game;
-    return 0;
+    // A recording that could not be written whole was said at once; the
+    // status says it again.
+    return recordingWriteFailure().empty() ? 0 : RECORDING_FAILED_EXIT_STATUS;
 }
 END_OF_MAIN()

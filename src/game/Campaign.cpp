@@ -3,7 +3,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <sys/stat.h>
+
+#include "support/InputFile.h"
 
 namespace {
 
@@ -128,12 +129,11 @@ bool loadCampaign(const std::string& path, Campaign& campaign, std::string& erro
 {
     campaign.levels.clear();
     error.clear();
-    FILE* stream = fopen(path.c_str(), "r");
-    struct stat info;
-    if (stream == nullptr || fstat(fileno(stream), &info) != 0 || !S_ISREG(info.st_mode)) {
-        if (stream != nullptr) {
-            fclose(stream);
-        }
+    // Opened as every data file is: a FIFO or a device is refused, never
+    // waited on.
+    std::string why;
+    FILE* stream = openInputFile(path.c_str(), "r", why);
+    if (stream == nullptr) {
         error = path + ": cannot be opened as a file";
         return false;
     }

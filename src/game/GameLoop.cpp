@@ -29,10 +29,7 @@ void Game::playSequence()
     // New Game plays the campaign's levels in order, from its first.
     startRun();
 
-    MIDI* song = load_midi(dataPath(GAME_SONG_PATH).c_str());
-    if (song == nullptr) {
-        allegro_message("ERROR:  Failed to open CarolOfTheBells1.mid.  Continuing game...");
-    }
+    MIDI* song = loadSong(dataPath(GAME_SONG_PATH).c_str());
     playSongLooped(song);
 
     // Each pass starts clean: a fresh elf at the start and no conversation,

@@ -4,8 +4,6 @@
 #include "game/LevelCheck.h"
 
 #include <allegro.h>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
@@ -18,6 +16,7 @@
 #include "game/LevelTokens.h"
 #include "game/MapRows.h"
 #include "support/DataPath.h"
+#include "support/InputFile.h"
 #include "support/Pictures.h"
 
 namespace {
@@ -32,12 +31,6 @@ struct Placed {
     int x;
     int y;
 };
-
-std::string fileText(const char* path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 // True when the text starts the way a number does for readNumber.
 bool looksLikeNumber(const std::string& word)
@@ -111,14 +104,16 @@ public:
     {
         char cPath[LEVEL_WORD_SIZE];
         long iAt = nextTokenStart(stream);
+        mapPathAt = iAt;
         if (!readMapPath(stream, cPath, sizeof cPath, &report)) {
             return false;
         }
         // Read where the game reads it: in the data folder in use.
         std::string mapPath = dataPath(cPath);
-        FILE* mapFile = fopen(mapPath.c_str(), "r");
+        std::string why;
+        FILE* mapFile = openInputFile(mapPath.c_str(), "r", why);
         if (mapFile == nullptr) {
-            report.error(iAt, std::string("cannot open the map file ") + mapPath);
+            report.error(iAt, "cannot open the map file " + why);
             return true;
         }
         std::string levelFile = report.file;
@@ -204,6 +199,7 @@ public:
     {
         std::map<std::pair<int, int>, std::string> taken;
         Cell start = characterCell(PLAYER_START_X, PLAYER_START_Y);
+        checkStart(start);
         taken[std::make_pair(start.column, start.row)] =
             "the player's start";
         for (const Placed& record : placed) {
@@ -245,6 +241,23 @@ private:
     LevelReport& report;
     CheckedLevel& checked;
     TileMap map;
+    long mapPathAt = -1;
+
+    // The elf starts every level on the same cell: the map must hold it,
+    // free, or the elf can never move.
+    void checkStart(const Cell& start)
+    {
+        std::string cell = "cell " + std::to_string(start.column) + "," + std::to_string(start.row);
+        if (!insideWorld(PLAYER_START_X, PLAYER_START_Y, checked.mapWidth, checked.mapHeight)
+            || start.column >= checked.mapWidth || start.row >= checked.mapHeight) {
+            report.error(mapPathAt, "the map does not hold the elf's start (" + cell
+                                        + "): the elf can never move");
+        } else if (isBlockingTile(map[start.column][start.row])) {
+            report.error(mapPathAt, "the elf's start (" + cell + ") is inside a wall (tile code "
+                                        + std::to_string(map[start.column][start.row])
+                                        + "): the elf can never move");
+        }
+    }
     std::vector<Placed> placed;
 
     bool atEnd() { return nextTokenStart(stream) < 0; }
@@ -296,9 +309,10 @@ CheckedLevel checkLevel(const char* levelPath, LevelReport& report)
 {
     CheckedLevel checked;
     report.file = levelPath;
-    FILE* stream = fopen(levelPath, "r");
+    std::string why;
+    FILE* stream = openInputFile(levelPath, "r", why);
     if (stream == nullptr) {
-        report.error(-1, "cannot open the level file");
+        report.error(-1, "cannot open the level file " + why);
         return checked;
     }
     LevelWalk walk(stream, report, checked);
@@ -306,7 +320,7 @@ CheckedLevel checkLevel(const char* levelPath, LevelReport& report)
     // stand outside it.
     if (walk.readHeader() && walk.readMap() && walk.readBlocks() && walk.readCharacters()
         && checked.mapRead && checked.mapWidth > 0 && checked.mapHeight > 0) {
-        walk.checkPlaces(fileText(levelPath));
+        walk.checkPlaces(reportedFileText(levelPath));
     }
     fclose(stream);
     checkPictures(report);

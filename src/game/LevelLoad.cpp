@@ -21,6 +21,7 @@
 #include "game/LevelTokens.h"
 #include "support/Bitmaps.h"
 #include "support/DataPath.h"
+#include "support/InputFile.h"
 #include "support/Fatal.h"
 
 namespace {
@@ -179,7 +180,8 @@ void Game::loadLevel()
     // level is read in the data in use.
     std::string openPath = chosenLevelPath.empty() ? dataPath(levelPath) : chosenLevelPath;
     const char* cShownPath = openPath.c_str();
-    levelFile = fopen(cShownPath, "r");
+    std::string openError;
+    levelFile = openInputFile(cShownPath, "r", openError);
     long iFileSize = 0;
     if (levelFile == nullptr || !plainFileSize(levelFile, iFileSize)) {
         failWithFile("Failed to open file:  %s", cShownPath);

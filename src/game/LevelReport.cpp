@@ -1,9 +1,9 @@
 #include "game/LevelReport.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <map>
+
+#include "support/InputFile.h"
 
 void LevelReport::error(long offset, const std::string& text)
 {
@@ -55,15 +55,15 @@ std::string formatFinding(const LevelFinding& finding, const std::string& fileTe
            + (finding.error ? "error: " : "warning: ") + finding.text;
 }
 
-namespace {
-
-std::string fileText(const std::string& path)
+std::string reportedFileText(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    std::string bytes;
+    std::string error;
+    if (!readInputFile(path.c_str(), REPORTED_FILE_LIMIT, bytes, error)) {
+        bytes.clear();
+    }
+    return bytes;
 }
-
-} // namespace
 
 std::vector<std::string> formatReport(const LevelReport& report)
 {
@@ -83,7 +83,7 @@ std::vector<std::string> formatReport(const LevelReport& report)
     std::vector<std::string> lines;
     for (const LevelFinding& finding : sorted) {
         if (texts.find(finding.file) == texts.end()) {
-            texts[finding.file] = fileText(finding.file);
+            texts[finding.file] = reportedFileText(finding.file);
         }
         lines.push_back(formatFinding(finding, texts[finding.file]));
     }

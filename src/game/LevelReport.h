@@ -32,6 +32,12 @@ void lineAndColumn(const std::string& text, long offset, int& line, int& column)
 // file is "file:1:1: ...". fileText holds the bytes of the finding's file.
 std::string formatFinding(const LevelFinding& finding, const std::string& fileText);
 
+// The bytes of a file a finding names, to place the finding in: empty when
+// the file is no regular file or is larger than REPORTED_FILE_LIMIT (its
+// findings then point at line 1).
+const size_t REPORTED_FILE_LIMIT = 16 * 1024 * 1024;
+std::string reportedFileText(const std::string& path);
+
 // Every finding of a report as a line: the report's own file first, then
 // the other files in the order they were met, within a file by place.
 std::vector<std::string> formatReport(const LevelReport& report);

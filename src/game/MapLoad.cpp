@@ -25,11 +25,12 @@
 #include "support/Fatal.h"
 #include "support/NamedColour.h"
 #include "support/DataPath.h"
+#include "support/InputFile.h"
 
 namespace {
 
-// A map line is read in pieces of at most 199 characters; a longer line
-// goes on as the next row.
+// A map line is read in pieces of at most MAP_LINE_LIMIT characters and its
+// line feed; a longer line goes on as the next row.
 const int MAP_PIECE_SIZE = MAP_LINE_LIMIT + 2;
 
 // Tiles are cut row by row, left to right, as far as the sheet is wide.
@@ -316,7 +317,8 @@ void Game::loadMap(const char* path)
 {
     // The map path is one of the game's own paths, read in the data in use.
     std::string openPath = dataPath(path);
-    FILE* mapFile = fopen(openPath.c_str(), "r");
+    std::string openError;
+    FILE* mapFile = openInputFile(openPath.c_str(), "r", openError);
     if (mapFile == nullptr) {
         failWithFile("Failed to open map:  %s", openPath.c_str());
     }

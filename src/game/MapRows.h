@@ -21,8 +21,9 @@ void readMapRows(FILE* stream, TileMap& map, int& width, int& height,
                  LevelReport* report = nullptr, bool* holdsNul = nullptr);
 
 // The longest map line, in characters before its line end, that the game
-// reads as one row.
-const int MAP_LINE_LIMIT = 198;
+// reads as one row: 100 cells of two characters ("-1", "59") with a space
+// between each, so that every row the format allows is read whole.
+const int MAP_LINE_LIMIT = 299;
 
 // True when the tile sheet holds the 60 tiles the game cuts from it.
 bool tileSheetHoldsAllTiles(const BITMAP* sheet);

@@ -22,13 +22,17 @@
 //
 // KEY is a name (ESC, ENTER, SPACE, LEFT, RIGHT, UP, DOWN, A to Z, 0 to 9,
 // ENTER_PAD) or Allegro's key number. The game clock starts at 0 when the
-// program starts, and STAMPs never go down. A hand-written replay is just
-// such a file: for example "0 down ENTER" and "40 up ENTER" leave the title.
+// program starts, and STAMPs (0 to 2147483647) never go down. Every line
+// ends with a line feed: a last line without one is where the game writing
+// it was killed, and a replay leaves it out with a warning. A hand-written
+// replay is just such a file: for example "0 down ENTER" and "40 up ENTER"
+// leave the title.
 #include "support/InputSeam.h"
 
 #include <allegro.h>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -37,6 +41,8 @@
 #include "support/CloseButton.h"
 #include "support/Display.h"
 #include "support/Gamepad.h"
+#include "support/InputFile.h"
+#include "support/QuitSignal.h"
 #include "support/Timing.h"
 
 namespace {
@@ -44,7 +50,11 @@ namespace {
 // Behind the timer by more than this, the game clock jumps instead of
 // running every missed pass at once.
 const int MAX_LAG_MS = 250;
-const int LINE_SIZE = 256;
+// A recording is flushed this often while the game runs, so a game killed
+// outright loses at most its last second.
+const std::chrono::milliseconds FLUSH_INTERVAL(500);
+// A line of a change is short; a comment may run longer, up to this.
+const size_t RECORDING_LINE_LIMIT = 65536;
 
 struct KeyName {
     const char* name;
@@ -59,6 +69,9 @@ const KeyName KEY_NAMES[] = {
 struct SeamState {
     InputMode mode = InputMode::LIVE;
     FILE* file = nullptr;                 // recording
+    std::string path;                     // recording: its file, for messages
+    bool unflushed = false;               // recording: lines written since the last flush
+    std::chrono::steady_clock::time_point lastFlush;
     std::vector<InputEvent> events;       // replaying
     size_t next = 0;
     int passesPerMillisecond = 1;
@@ -76,6 +89,8 @@ struct SeamState {
 };
 
 SeamState seam;
+// The first failed write of the recording, kept after the recording ends.
+std::string writeFailure;
 // Set once the timer runs: only then can the live game rest on it.
 bool followingTimer = false;
 // The window lost the focus (set from the library's thread) / and the pass
@@ -141,82 +156,196 @@ bool readKey(const char* cText, int& iKey)
     return true;
 }
 
-// The pause marker and the focus loss: a word and nothing after it.
-bool readPauseLine(const char* cWhat, const char* cRest, InputEvent& event)
+// A whole number of the recording: optional minus sign and decimal digits,
+// nothing else, within the range of int.
+bool readNumber(const std::string& text, int& value)
 {
-    char cExtra[2];
-    if (strcmp(cWhat, "pause") == 0) {
+    size_t iDigits = (!text.empty() && text[0] == '-') ? 1 : 0;
+    if (iDigits == text.size() || text.size() > 11) {
+        return false;
+    }
+    for (size_t i = iDigits; i < text.size(); i++) {
+        if (text[i] < '0' || text[i] > '9') {
+            return false;
+        }
+    }
+    long long iRead = strtoll(text.c_str(), nullptr, 10);
+    if (iRead < INT_MIN || iRead > INT_MAX) {
+        return false;
+    }
+    value = static_cast<int>(iRead);
+    return true;
+}
+
+std::vector<std::string> wordsOf(const std::string& line)
+{
+    std::vector<std::string> words;
+    size_t at = 0;
+    while (at < line.size()) {
+        size_t start = line.find_first_not_of(" \t\r", at);
+        if (start == std::string::npos) {
+            break;
+        }
+        size_t stop = line.find_first_of(" \t\r", start);
+        if (stop == std::string::npos) {
+            stop = line.size();
+        }
+        words.push_back(line.substr(start, stop - start));
+        at = stop;
+    }
+    return words;
+}
+
+// The pause marker and the focus loss: a word and nothing after it.
+bool readPauseWords(const std::vector<std::string>& words, InputEvent& event)
+{
+    if (words[1] == "pause") {
         event.kind = InputEvent::PAUSE;
-    } else if (strcmp(cWhat, "focus-lost") == 0) {
+    } else if (words[1] == "focus-lost") {
         event.kind = InputEvent::FOCUS_LOST;
     } else {
         return false;
     }
-    return sscanf(cRest, "%1s", cExtra) != 1;
+    return words.size() == 2;
 }
 
 // The level "Load Game" started.
-bool readLoadLine(const char* cWhat, const char* cRest, InputEvent& event)
+bool readLoadWords(const std::vector<std::string>& words, InputEvent& event)
 {
-    char cExtra[2];
-    if (strcmp(cWhat, "load") != 0) {
+    if (words[1] != "load") {
         return false;
     }
     event.kind = InputEvent::LOAD;
-    return sscanf(cRest, "%d %1s", &event.x, cExtra) == 1 && event.x >= 0;
+    return words.size() == 3 && readNumber(words[2], event.x) && event.x >= 0;
 }
 
 // The gamepad's state: two directions and the buttons.
-bool readPadLine(const char* cWhat, const char* cRest, InputEvent& event)
+bool readPadWords(const std::vector<std::string>& words, InputEvent& event)
 {
-    char cExtra[2];
-    if (strcmp(cWhat, "pad") != 0) {
+    if (words[1] != "pad") {
         return false;
     }
     event.kind = InputEvent::PAD;
-    return sscanf(cRest, "%d %d %d %1s", &event.x, &event.y, &event.buttons, cExtra) == 3 && event.x >= -1 &&
-           event.x <= 1 && event.y >= -1 && event.y <= 1 && event.buttons >= 0 &&
-           event.buttons <= (PAD_ACTION | PAD_START | PAD_BACK);
+    return words.size() == 5 && readNumber(words[2], event.x) && readNumber(words[3], event.y) &&
+           readNumber(words[4], event.buttons) && event.x >= -1 && event.x <= 1 && event.y >= -1 &&
+           event.y <= 1 && event.buttons >= 0 && event.buttons <= (PAD_ACTION | PAD_START | PAD_BACK);
 }
 
-// One non-comment line; false when it is not a well-formed change.
-bool readLine(char* cLine, InputEvent& event)
+// One non-comment line as words; false with the reason when it is not a
+// well-formed change.
+bool readEventWords(const std::vector<std::string>& words, InputEvent& event, std::string& why)
 {
-    char cWhat[16] = "";
-    char cKey[32] = "";
-    int iStamp = 0;
-    int iUsed = 0;
-    if (sscanf(cLine, "%d %15s%n", &iStamp, cWhat, &iUsed) != 2) {
+    event = InputEvent();
+    if (words.size() < 2) {
+        why = "cannot read";
         return false;
     }
-    const char* cRest = cLine + iUsed;
-    char cExtra[2];
-    event = InputEvent();
-    event.stamp = iStamp;
-    if (strcmp(cWhat, "down") == 0 || strcmp(cWhat, "up") == 0) {
-        event.kind = cWhat[0] == 'd' ? InputEvent::PRESS : InputEvent::RELEASE;
-        return sscanf(cRest, "%31s %1s", cKey, cExtra) == 1 && readKey(cKey, event.key);
+    if (!readNumber(words[0], event.stamp)) {
+        why = "not a stamp from 0 to 2147483647";
+        return false;
     }
-    if (strcmp(cWhat, "pointer") == 0) {
+    const std::string& what = words[1];
+    why = "cannot read";
+    if (what == "down" || what == "up") {
+        event.kind = what == "down" ? InputEvent::PRESS : InputEvent::RELEASE;
+        return words.size() == 3 && readKey(words[2].c_str(), event.key);
+    }
+    if (what == "pointer") {
         event.kind = InputEvent::POINTER;
-        return sscanf(cRest, "%d %d %d %1s", &event.x, &event.y, &event.buttons, cExtra) == 3;
+        return words.size() == 5 && readNumber(words[2], event.x) && readNumber(words[3], event.y)
+               && readNumber(words[4], event.buttons);
     }
-    if (strcmp(cWhat, "clock") == 0) {
+    if (what == "clock") {
         event.kind = InputEvent::CLOCK;
-        return sscanf(cRest, "%d %1s", &event.x, cExtra) == 1;
+        return words.size() == 3 && readNumber(words[2], event.x);
     }
-    if (strcmp(cWhat, "end") == 0) {
+    if (what == "end") {
         event.kind = InputEvent::END;
-        return sscanf(cRest, "%1s", cExtra) != 1;
+        return words.size() == 2;
     }
-    return readPauseLine(cWhat, cRest, event) || readPadLine(cWhat, cRest, event) ||
-           readLoadLine(cWhat, cRest, event);
+    return readPauseWords(words, event) || readPadWords(words, event) || readLoadWords(words, event);
+}
+
+// The next line of the file without its line feed. False at the end of the
+// file. ended says whether the line had its line feed; a line longer than
+// limit is cut there (the rest is read and dropped).
+bool readRecordingLine(FILE* file, std::string& line, bool& ended, size_t limit, bool& tooLong)
+{
+    line.clear();
+    ended = false;
+    tooLong = false;
+    int c = 0;
+    bool any = false;
+    while ((c = fgetc(file)) != EOF) {
+        any = true;
+        if (c == '\n') {
+            ended = true;
+            break;
+        }
+        if (line.size() < limit) {
+            line += static_cast<char>(c);
+        } else {
+            tooLong = true;
+        }
+    }
+    return any;
+}
+
+// A line as it may be shown on a terminal: bytes that are no printable
+// text written as \xNN, and at most 60 of them.
+std::string shownLine(const std::string& line)
+{
+    const size_t SHOWN = 60;
+    std::string shown;
+    for (size_t i = 0; i < line.size() && i < SHOWN; i++) {
+        unsigned char c = static_cast<unsigned char>(line[i]);
+        if (c >= 0x20 && c < 0x7f) {
+            shown += static_cast<char>(c);
+        } else {
+            char cHex[8];
+            snprintf(cHex, sizeof cHex, "\\x%02X", c);
+            shown += cHex;
+        }
+    }
+    if (line.size() > SHOWN) {
+        shown += "...";
+    }
+    return shown;
+}
+
+// Said at once on standard error, and the program's exit status says it
+// again: a full disk must not cost a play silently.
+void noteWriteFailure(int iError)
+{
+    if (writeFailure.empty()) {
+        writeFailure = "cannot write the recording " + seam.path + ": " + strerror(iError);
+        fprintf(stderr, "holly-hollow: %s\n", writeFailure.c_str());
+    }
 }
 
 void writeEvent(const InputEvent& event)
 {
     if (seam.file != nullptr) {
-        fputs(formatEvent(event).c_str(), seam.file);
+        if (fputs(formatEvent(event).c_str(), seam.file) == EOF) {
+            noteWriteFailure(errno);
+        }
+        seam.unflushed = true;
+    }
+}
+
+void flushRecording()
+{
+    if (fflush(seam.file) != 0) {
+        noteWriteFailure(errno);
+    }
+    seam.unflushed = false;
+    seam.lastFlush = std::chrono::steady_clock::now();
+}
+
+void flushRecordingWhenDue()
+{
+    if (seam.unflushed && std::chrono::steady_clock::now() - seam.lastFlush >= FLUSH_INTERVAL) {
+        flushRecording();
     }
 }
 
@@ -368,38 +497,55 @@ void restUntilTimerCatchesUp()
 
 } // namespace
 
-bool readRecording(FILE* file, const char* name, std::vector<InputEvent>& events, std::string& error)
+bool readRecording(FILE* file, const char* name, std::vector<InputEvent>& events, std::string& error,
+                   std::string* warning)
 {
     events.clear();
-    char cLine[LINE_SIZE];
+    std::string line;
     int iLine = 0;
     int iLastStamp = 0;
-    while (fgets(cLine, sizeof cLine, file) != nullptr) {
+    bool ended = false;
+    bool tooLong = false;
+    auto at = [name](int iAt) { return std::string(name) + ":" + std::to_string(iAt) + ": "; };
+    while (readRecordingLine(file, line, ended, RECORDING_LINE_LIMIT, tooLong)) {
         iLine++;
-        if (strchr(cLine, '\n') == nullptr && !feof(file)) {
-            error = std::string(name) + ":" + std::to_string(iLine) + ": line too long";
+        if (!ended) {
+            // The game ends every line it writes: a last line without its
+            // line end is where a killed game's recording was cut.
+            if (warning != nullptr) {
+                *warning = at(iLine) + "the recording is cut here; replaying up to line "
+                           + std::to_string(iLine - 1);
+            }
+            break;
+        }
+        if (line.find('\0') != std::string::npos) {
+            error = at(iLine) + "a NUL byte: this is no recording";
             return false;
         }
-        cLine[strcspn(cLine, "\r\n")] = '\0';
-        char* cComment = strchr(cLine, '#');
-        if (cComment != nullptr) {
-            *cComment = '\0';
+        size_t comment = line.find('#');
+        if (comment != std::string::npos) {
+            line.erase(comment);
         }
-        char cFirst[2];
-        if (sscanf(cLine, "%1s", cFirst) != 1) {
+        if (tooLong) {
+            error = at(iLine) + "line too long";
+            return false;
+        }
+        std::vector<std::string> words = wordsOf(line);
+        if (words.empty()) {
             continue;
         }
         InputEvent event;
-        if (!readLine(cLine, event)) {
-            error = std::string(name) + ":" + std::to_string(iLine) + ": cannot read '" + cLine + "'";
+        std::string why;
+        if (!readEventWords(words, event, why)) {
+            error = at(iLine) + why + " '" + shownLine(line) + "'";
             return false;
         }
         if (event.stamp < iLastStamp || event.stamp < 0) {
-            error = std::string(name) + ":" + std::to_string(iLine) + ": the stamp goes back in time";
+            error = at(iLine) + "the stamp goes back in time";
             return false;
         }
         if (event.kind == InputEvent::CLOCK && event.x <= event.stamp) {
-            error = std::string(name) + ":" + std::to_string(iLine) + ": a clock jump must go forward";
+            error = at(iLine) + "a clock jump must go forward";
             return false;
         }
         iLastStamp = event.kind == InputEvent::CLOCK ? event.x : event.stamp;
@@ -443,12 +589,22 @@ std::string formatEvent(const InputEvent& event)
 bool startRecording(const char* path, std::string& error)
 {
     stopInput();
+    writeFailure.clear();
     seam.file = fopen(path, "w");
     if (seam.file == nullptr) {
         error = std::string("cannot write the recording ") + path + ": " + strerror(errno);
         return false;
     }
-    fputs("# holly-hollow recording 1\n", seam.file);
+    seam.path = path;
+    // The first line goes out at once: a file that cannot be written (a
+    // full disk, /dev/full) is said before the game starts.
+    if (fputs("# holly-hollow recording 1\n", seam.file) == EOF || fflush(seam.file) != 0) {
+        error = std::string("cannot write the recording ") + path + ": " + strerror(errno);
+        fclose(seam.file);
+        seam = SeamState();
+        return false;
+    }
+    seam.lastFlush = std::chrono::steady_clock::now();
     seam.mode = InputMode::RECORDING;
     return true;
 }
@@ -456,13 +612,18 @@ bool startRecording(const char* path, std::string& error)
 bool startReplay(const char* path, std::string& error)
 {
     stopInput();
-    FILE* file = fopen(path, "r");
+    std::string why;
+    FILE* file = openInputFile(path, "r", why);
     if (file == nullptr) {
-        error = std::string("cannot read the recording ") + path + ": " + strerror(errno);
+        error = "cannot read the recording " + why;
         return false;
     }
-    bool read = readRecording(file, path, seam.events, error);
+    std::string warning;
+    bool read = readRecording(file, path, seam.events, error, &warning);
     fclose(file);
+    if (read && !warning.empty()) {
+        fprintf(stderr, "holly-hollow: warning: %s\n", warning.c_str());
+    }
     if (!read) {
         seam.events.clear();
         return false;
@@ -482,7 +643,9 @@ void stopInput()
         InputEvent end;
         end.stamp = clockNow();
         writeEvent(end);
-        fclose(seam.file);
+        if (fclose(seam.file) != 0) {
+            noteWriteFailure(errno);
+        }
     }
     seam = SeamState();
     focusLostSeen = false;
@@ -507,10 +670,20 @@ void startLoop()
 void inputPass()
 {
     holdEscapeOnClose();
+    // A quit signal holds Escape, before the recording looks at the keys so
+    // that a replay of it ends the same way.
+    bool quit = quitSignalled();
+    if (quit) {
+        key[KEY_ESC] = 1;
+    }
     if (seam.mode == InputMode::RECORDING) {
         recordChanges();
+        flushRecordingWhenDue();
     } else if (seam.mode == InputMode::REPLAYING) {
         replayChanges();
+        if (quit) {
+            key[KEY_ESC] = 1;
+        }
     }
     padPass();
     takeLiveFocusLoss();
@@ -586,6 +759,16 @@ void watchWindowFocus()
 {
     set_display_switch_mode(SWITCH_BACKGROUND);
     set_display_switch_callback(SWITCH_OUT, onSwitchOut);
+}
+
+bool inputEnded()
+{
+    return quitSignalled() || (seam.mode == InputMode::REPLAYING && seam.ended);
+}
+
+const std::string& recordingWriteFailure()
+{
+    return writeFailure;
 }
 
 bool pictureDue()

@@ -30,8 +30,11 @@ struct InputEvent {
 const int PICTURE_INTERVAL_MS = 16;
 
 // Reads a whole recording. Returns false with a message naming the line when
-// something cannot be read.
-bool readRecording(FILE* file, const char* name, std::vector<InputEvent>& events, std::string& error);
+// something cannot be read. A last line without its line end (a recording
+// cut where its game was killed) is left out, and warning, when given, says
+// so.
+bool readRecording(FILE* file, const char* name, std::vector<InputEvent>& events, std::string& error,
+                   std::string* warning = nullptr);
 // One line of a recording, with its line end.
 std::string formatEvent(const InputEvent& event);
 
@@ -52,6 +55,14 @@ void startLoop();
 // the recorded ones in place (replaying). A replay that has reached its end
 // holds Escape, which ends every loop.
 void inputPass();
+// True once the input has nothing more to give: a replay has reached its
+// end, or a quit signal came. A loop that does not end on Escape (the
+// title) ends on this.
+bool inputEnded();
+// The first write of the recording that failed ("cannot write the
+// recording FILE: reason"), already said on standard error; empty while
+// every write went through.
+const std::string& recordingWriteFailure();
 // True in the first pass of every picture interval: compose and present
 // then. A pure function of the game clock, so a replay draws the same frames.
 bool pictureDue();

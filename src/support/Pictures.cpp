@@ -4,6 +4,7 @@
 
 #include "support/DataPath.h"
 #include "support/Display.h"
+#include "support/InputFile.h"
 
 namespace {
 
@@ -12,6 +13,24 @@ const int PCX_MANUFACTURER = 0x0A;
 const int PCX_RUN_LENGTH_ENCODING = 1;
 // The longest run one two-byte run code can stand for.
 const long PCX_LONGEST_RUN = 63;
+// A palette picture ends with a marker byte and 256 colours of 3 bytes.
+const long PCX_PALETTE_MARKER = 0x0C;
+const long PCX_PALETTE_SIZE = 1 + 256 * 3;
+// Lines are padded to an even number of bytes, some writers pad further;
+// a line longer than the picture by more than this is no picture's line
+// (65,535 bytes a line for a few pixels keeps the loader busy for seconds).
+const int PCX_LINE_PADDING_LIMIT = 4;
+
+// True when the stream ends with a palette: its marker byte, 769 bytes from
+// the end. Without it the loader would take its colours from memory it
+// never wrote.
+bool endsWithPalette(FILE* stream, long fileSize)
+{
+    if (fileSize < PCX_HEADER_SIZE + PCX_PALETTE_SIZE || fseek(stream, fileSize - PCX_PALETTE_SIZE, SEEK_SET) != 0) {
+        return false;
+    }
+    return fgetc(stream) == PCX_PALETTE_MARKER;
+}
 
 int littleEndianWord(const unsigned char* cBytes)
 {
@@ -54,11 +73,15 @@ PictureCheck checkPcxHeader(FILE* stream, long fileSize, PcxHeader& header)
     }
     // Lines shorter than the picture would leave pixels unwritten; lines far
     // longer are refused below unless the file really holds their bytes.
-    if (read.bytesPerLine < read.width) {
+    if (read.bytesPerLine < read.width || read.bytesPerLine > read.width + PCX_LINE_PADDING_LIMIT) {
         return PICTURE_NOT_PCX;
     }
-    if (fileSize - PCX_HEADER_SIZE < smallestPixelData(read)) {
+    long iPalette = iPlanes == 1 ? PCX_PALETTE_SIZE : 0;
+    if (fileSize - PCX_HEADER_SIZE - iPalette < smallestPixelData(read)) {
         return PICTURE_CUT_SHORT;
+    }
+    if (iPlanes == 1 && !endsWithPalette(stream, fileSize)) {
+        return PICTURE_NO_PALETTE;
     }
     header = read;
     return PICTURE_FITS;
@@ -66,7 +89,8 @@ PictureCheck checkPcxHeader(FILE* stream, long fileSize, PcxHeader& header)
 
 PictureCheck checkPictureFile(const char* path, PcxHeader& header)
 {
-    FILE* stream = fopen(path, "rb");
+    std::string error;
+    FILE* stream = openInputFile(path, "rb", error);
     if (stream == nullptr) {
         return PICTURE_UNREADABLE;
     }

@@ -16,6 +16,8 @@ struct BITMAP;
 const int PICTURE_SIDE_LIMIT = 4096;
 
 // What a PCX header says, as far as the game and the loader use it.
+// Lines (bytesPerLine) may be at most a few bytes longer than the picture
+// is wide.
 struct PcxHeader {
     int width;
     int height;
@@ -29,9 +31,11 @@ enum PictureCheck {
     PICTURE_NOT_PCX,     // a header of some other kind, or a kind the loader cannot read
     PICTURE_TOO_LARGE,   // wider or taller than PICTURE_SIDE_LIMIT
     PICTURE_CUT_SHORT,   // fewer bytes than the pixels the header claims can pack into
+    PICTURE_NO_PALETTE,  // a palette picture that does not end with its palette
 };
 
-// Reads and checks the 128-byte header at the start of the stream; on
+// Reads and checks the 128-byte header at the start of the stream (and,
+// for a palette picture, that the palette ends the stream); on
 // PICTURE_FITS the header is filled in. fileSize is the stream's length in
 // bytes, which bounds the pixel data the header may claim.
 PictureCheck checkPcxHeader(FILE* stream, long fileSize, PcxHeader& header);

@@ -4,7 +4,8 @@
 # when opened by a path relative to the game's folder and kept as a .tmx in
 # an unrelated folder (the .tmx must still find its tile picture); a
 # level changed through Tiled's own format (a block moved, a tile changed in
-# the .tmx) saves as a level that holly-check passes and the game loads,
+# the .tmx) saves as a level that holly-check passes and the game loads; a
+# level saved under a new name gets a map of its own,
 # and a change that puts a character in a wall is caught by holly-check.
 # Usage: test-tiled-roundtrip.sh BUILD_DIR SOURCE_DIR
 set -u
@@ -87,6 +88,24 @@ grep -qx "29 16 44 25 false" "$OUT/Data/Levels/level2.txt" || fail "the moved cr
 cd "$OUT"
 out=$("$BUILD_DIR/holly-check" Data/Levels/level2.txt) || fail "the level changed in Tiled does not check clean: $out"
 [ -z "$out" ] || fail "the level changed in Tiled prints findings: $out"
+
+# Saved under a new name, a level gets a map of its own named after it, and
+# the map of the level it was copied from is left as it was: the original
+# Frost Mill saved as a copy leaves the changed Frost Mill's map alone.
+before=$(md5sum <"$OUT/Data/Levels/level2map.txt")
+tiled_export holly "$WORK/level2.tmx" "$OUT/Data/Levels/frost-copy.txt"
+[ "$(sed -n 5p "$OUT/Data/Levels/frost-copy.txt")" = ".//Data//Levels//frost-copymap.txt" ] \
+  || fail "the copy's map path: $(sed -n 5p "$OUT/Data/Levels/frost-copy.txt")"
+cmp "$SOURCE_DIR/Data/Levels/level2map.txt" "$OUT/Data/Levels/frost-copymap.txt" \
+  || fail "the copy's own map is not Frost Mill's map"
+[ "$(md5sum <"$OUT/Data/Levels/level2map.txt")" = "$before" ] || fail "saving a copy changed Frost Mill's map"
+tiled_export holly "$WORK/level2.tmx" "$OUT/Data/Levels/level3.txt"
+[ "$(sed -n 5p "$OUT/Data/Levels/level3.txt")" = ".//Data//Levels//level3map.txt" ] \
+  || fail "level3's map path: $(sed -n 5p "$OUT/Data/Levels/level3.txt")"
+[ "$(md5sum <"$OUT/Data/Levels/level2map.txt")" = "$before" ] || fail "saving level3 changed Frost Mill's map"
+(cd "$OUT" && "$BUILD_DIR/holly-check" Data/Levels/level3.txt) >"$WORK/check.out" \
+  || fail "the copy saved as level3 does not check clean: $(cat "$WORK/check.out")"
+rm "$OUT/Data/Levels/frost-copy.txt" "$OUT/Data/Levels/frost-copymap.txt" "$OUT/Data/Levels/level3"*
 
 # The first character moved into the fir at cell 4,2 is caught.
 sed 's/\(<object id="[0-9]*" name="WALL_LEFT" type="character"\) x="576" y="544"/\1 x="128" y="64"/' \

@@ -9,7 +9,7 @@
 cc -o "$WORK/close-window" "$SOURCE_DIR/tests/e2e/close-window.c" -lX11 || fail "cannot build close-window"
 
 press_close_button() {
-  window=$(xdotool search --name '^holly-hollow$' | head -n 1)
+  window=$(xdotool search --classname '^holly-hollow$' | head -n 1)
   [ -n "$window" ] || fail "no game window to close"
   "$WORK/close-window" "$window" || fail "close-window failed"
 }

@@ -118,7 +118,7 @@ CASES=(
   "map-empty|headless|level|Map holds no tiles:  $MAP"
   "map-binary|headless|level|Not a text file:  $MAP"
   "map-folder|headless|level|Failed to open map:  $MAP"
-  "map-dev-zero|headless|level|Not a text file:  $MAP"
+  "map-dev-zero|headless|level|Failed to open map:  $MAP"
 )
 
 # The headless runs' input: Enter on the title, a click on "New Game", and

@@ -32,7 +32,7 @@ open_game() {
 }
 
 window_size() {
-  window=$(xdotool search --name '^holly-hollow$' | head -n 1)
+  window=$(xdotool search --classname '^holly-hollow$' | head -n 1)
   xdotool getwindowgeometry "$window" | awk '/Geometry/ { print $2 }'
 }
 

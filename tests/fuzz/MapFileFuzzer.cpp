@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the map loader as the map file and compares what
 // it stores with a plain restatement of the map rules: lines cut into
-// pieces of at most 199 characters, a carriage return before a line feed
+// pieces of at most 300 characters, a carriage return before a line feed
 // part of the line end, only the space separating cells, each cell read as
 // atoi reads it, at most 100 rows and 100 cells a row; blank lines at the
 // end no rows, the width that of the last row holding cells; a map that
@@ -54,8 +54,8 @@ ExpectedMap expectedMap(const uint8_t* data, size_t size)
     while (at < text.size() && map.rows.size() < 100) {
         size_t lineEnd = text.find('\n', at);
         size_t pieceEnd = lineEnd == std::string::npos ? text.size() : lineEnd + 1;
-        if (pieceEnd - at > 199) {
-            pieceEnd = at + 199;
+        if (pieceEnd - at > 300) {
+            pieceEnd = at + 300;
         }
         std::string piece = text.substr(at, pieceEnd - at);
         at = pieceEnd;

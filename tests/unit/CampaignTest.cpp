@@ -122,6 +122,12 @@ TEST_F(CampaignTest, RefusesWhatIsNoFile)
     EXPECT_NE(error.find(folder + "/missing.txt"), std::string::npos);
     EXPECT_FALSE(loadCampaign(folder, campaign, error));
     EXPECT_NE(error.find(folder), std::string::npos);
+    // A FIFO with no writer is refused at once, never waited on.
+    std::string fifo = folder + "/fifo.txt";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(loadCampaign(fifo, campaign, error));
+    EXPECT_NE(error.find(fifo), std::string::npos);
+    std::remove(fifo.c_str());
 }
 
 } // namespace

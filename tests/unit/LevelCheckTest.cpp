@@ -1,6 +1,7 @@
 // The level checker: a table of small broken levels and maps, each with the
 // exact findings the checker prints; clean levels (the shipped ones among
 // them) give none; and the checker reads what the game loads.
+#include <algorithm>
 #include <allegro.h>
 #include <gtest/gtest.h>
 #include <string>
@@ -51,11 +52,36 @@ std::string repeated(const std::string& text, int times)
     return all;
 }
 
+// The small maps of the tables end before the elf's start (cell 17,18);
+// that finding has a test of its own and is left out of theirs.
+const std::string START_OUTSIDE =
+    "level.txt:5:1: error: the map does not hold the elf's start (cell 17,18): the elf can never move";
+
+// MAP widened to 20 x 20 open cells, so it holds the elf's start.
+std::string mapHoldingStart()
+{
+    std::string map;
+    size_t at = 0;
+    for (int row = 0; row < 20; row++) {
+        std::string line = row < 5 ? MAP.substr(at, MAP.find('\n', at) - at) : "0 0 0 0 0 0";
+        at = row < 5 ? MAP.find('\n', at) + 1 : at;
+        map += line + repeated(" 0", 14) + "\n";
+    }
+    return map;
+}
+
 class LevelCheckTest : public ::testing::Test {
 protected:
     LevelWorld world;
 
     std::vector<std::string> checkFiles(const std::string& level, const std::string& map)
+    {
+        std::vector<std::string> found = checkWhole(level, map);
+        found.erase(std::remove(found.begin(), found.end(), START_OUTSIDE), found.end());
+        return found;
+    }
+
+    std::vector<std::string> checkWhole(const std::string& level, const std::string& map)
     {
         world.write("level.txt", level);
         world.write("map.txt", map);
@@ -65,7 +91,26 @@ protected:
 
 TEST_F(LevelCheckTest, CleanLevelHasNoFindings)
 {
-    EXPECT_EQ(checkFiles(HEADER + BLOCKS + NPCS, MAP), std::vector<std::string>());
+    EXPECT_EQ(checkWhole(HEADER + BLOCKS + NPCS, mapHoldingStart()), std::vector<std::string>());
+}
+
+TEST_F(LevelCheckTest, TheElfsStartMustBeAFreeCellOfTheMap)
+{
+    std::string wall = mapHoldingStart();
+    wall[18 * 40 + 17 * 2] = '4';  // cell 17,18: a fir
+    const std::vector<BrokenLevel> cases = {
+        {"map too small", HEADER + BLOCKS + NPCS, MAP, {START_OUTSIDE}},
+        {"map one row short", HEADER + BLOCKS + NPCS,
+         mapHoldingStart().substr(0, 17 * 40), {START_OUTSIDE}},
+        {"start on a fir", HEADER + BLOCKS + NPCS, wall,
+         {"level.txt:5:1: error: the elf's start (cell 17,18) is inside a wall (tile code 4): "
+          "the elf can never move"}},
+        {"start free", HEADER + BLOCKS + NPCS, mapHoldingStart(), {}},
+    };
+    for (const BrokenLevel& broken : cases) {
+        SCOPED_TRACE(broken.name);
+        EXPECT_EQ(checkWhole(broken.level, broken.map), broken.expected);
+    }
 }
 
 TEST_F(LevelCheckTest, EachBrokenFileGetsItsExactLine)
@@ -120,7 +165,7 @@ TEST_F(LevelCheckTest, EachBrokenFileGetsItsExactLine)
          {"level.txt:9:14: warning: character move delay -40 is negative: the step runs "
           "every frame"}},
         {"map file missing", HEADER.substr(0, 41) + "nomap.txt\n" + BLOCKS + NPCS, MAP,
-         {"level.txt:5:1: error: cannot open the map file nomap.txt"}},
+         {"level.txt:5:1: error: cannot open the map file nomap.txt: No such file or directory"}},
         {"ragged map row", HEADER + BLOCKS + NPCS,
          "0 0 0 0 0 0\n0 0 0 4 0 0\n0 0 1 1 0\n0 0 0 0 0 0\n0 0 0 0 0 0\n",
          {"map.txt:3:1: error: row 2 has 5 cells where row 0 has 6"}},
@@ -144,12 +189,12 @@ TEST_F(LevelCheckTest, EachBrokenFileGetsItsExactLine)
          {"map.txt:3:1: error: row 2 has 5 cells where row 0 has 6",
           "map.txt:3:9: error: a tab does not separate cells: the game reads this cell as 0"}},
         {"line longer than the line buffer", HEADER + "0\n0\n",
-         repeated("0 ", 99) + "0\n" + repeated("0 ", 99) + "0\n",
-         {"map.txt:1:200: error: line longer than 198 characters: the game reads the rest as "
+         repeated("00 ", 99) + "000\n" + repeated("00 ", 99) + "000\n",
+         {"map.txt:1:301: error: line longer than 299 characters: the game reads the rest as "
           "another row",
-          "map.txt:2:200: error: line longer than 198 characters: the game reads the rest as "
+          "map.txt:2:301: error: line longer than 299 characters: the game reads the rest as "
           "another row",
-          "map.txt:2:200: warning: blank line at the end of the map: not a row, the map ends "
+          "map.txt:2:301: warning: blank line at the end of the map: not a row, the map ends "
           "with the line before"}},
         {"more than 100 rows", HEADER + "0\n0\n", repeated("0 0\n", 101),
          {"map.txt:101:1: error: the map holds 100 rows: the game reads no further"}},
@@ -201,7 +246,7 @@ TEST_F(LevelCheckTest, MissingPicturesAreNamed)
 TEST_F(LevelCheckTest, CountsWhatTheGameLoads)
 {
     world.write("level.txt", HEADER + "2\n1 1 44 20 false\n4 4 45 20 true\n" + NPCS);
-    world.write("map.txt", MAP);
+    world.write("map.txt", mapHoldingStart());
     LevelReport report;
     CheckedLevel checked = checkLevel("level.txt", report);
     ASSERT_EQ(report.errorCount(), 0);

@@ -23,6 +23,7 @@
 
 #include "LevelWalk.h"
 #include "game/Game.h"
+#include "game/MapRows.h"
 #include "support/Display.h"
 #include "support/Timing.h"
 #include "world/Block.h"
@@ -250,12 +251,12 @@ TEST_F(LevelDataTest, MapIsAWalledGridThatFitsTheLoader)
         }
     }
 
-    // Every row fits the loader's 200-character line buffer in one piece.
+    // Every row is read in one piece.
     std::ifstream map("Data/Levels/level1map.txt");
     std::string line;
     int rows = 0;
     while (std::getline(map, line)) {
-        EXPECT_LE(line.size(), 198u) << "row " << rows;
+        EXPECT_LE(line.size(), static_cast<size_t>(MAP_LINE_LIMIT)) << "row " << rows;
         rows++;
     }
     EXPECT_EQ(rows, 48);

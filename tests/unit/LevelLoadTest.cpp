@@ -631,7 +631,7 @@ TEST_F(LevelLoadTest, UnusableLevelFileEndsTheGameNamingIt)
     struct LevelCase {
         const char* what;
         std::string text;  // the level file, unless kind says otherwise
-        const char* kind;  // "text", "folder" or "zero" (a link to /dev/zero)
+        const char* kind;  // "text", "folder", "fifo" or "zero" (a link to /dev/zero)
         const std::string& message;
     };
     const LevelCase cases[] = {
@@ -644,6 +644,7 @@ TEST_F(LevelLoadTest, UnusableLevelFileEndsTheGameNamingIt)
          notText},
         {"a folder", "", "folder", cannotOpen},
         {"/dev/zero", "", "zero", cannotOpen},
+        {"a FIFO with no writer", "", "fifo", cannotOpen},
         {"a million characters in one line's room", header() + "0\n1000000\n" + npcLine("HUNT"), "text",
          tooMany},
         {"the largest count there is", header() + "2147483647\n0 0 0 0 x\n", "text", tooMany},
@@ -659,6 +660,8 @@ TEST_F(LevelLoadTest, UnusableLevelFileEndsTheGameNamingIt)
             ASSERT_EQ(mkdir("level.txt", 0755), 0);
         } else if (strcmp(c.kind, "zero") == 0) {
             ASSERT_EQ(symlink("/dev/zero", "level.txt"), 0);
+        } else if (strcmp(c.kind, "fifo") == 0) {
+            ASSERT_EQ(mkfifo("level.txt", 0644), 0);
         } else {
             world.write("level.txt", c.text);
         }

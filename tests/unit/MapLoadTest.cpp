@@ -1,6 +1,7 @@
 // The map file: which cells each line gives, how big the map counts, and the
 // minimap drawn from it.
 #include <allegro.h>
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -121,35 +122,47 @@ TEST_F(MapLoadTest, LinesGiveRowsOfSpaceSeparatedCells)
     }
 }
 
-TEST_F(MapLoadTest, LinesAreReadIn199CharacterPieces)
+TEST_F(MapLoadTest, ARowOfAHundredCellsOfAnyCodeIsOneRow)
 {
-    // 100 cells "1" make a line of exactly 199 characters: it is one row,
-    // and its line feed alone is a second, empty row.
-    std::string exact = repeat("1 ", 99) + "1";
-    ASSERT_EQ(exact.size(), 199u);
+    // The widest rows the format allows: 100 cells of the longest codes.
+    const std::string cases[] = {
+        repeat("1 ", 99) + "1",    // 199 characters
+        repeat("-1 ", 99) + "-1",  // 299 characters
+        repeat("59 ", 99) + "59",
+        repeat("0 ", 50) + repeat("-1 ", 49) + "-1",
+    };
+    for (const std::string& row : cases) {
+        for (const char* end : {"\n", "\r\n"}) {
+            SCOPED_TRACE(row.substr(0, 12) + "... of " + std::to_string(row.size()) + " characters");
+            game.reset(new Game());
+            load(row + end + "7\n");
+            EXPECT_EQ(game->mapHeight, 2);
+            EXPECT_EQ(game->map[99][0], atoi(row.c_str() + row.rfind(' ') + 1));
+            EXPECT_EQ(game->map[0][1], 7);
+        }
+    }
+}
+
+TEST_F(MapLoadTest, LinesAreReadIn300CharacterPieces)
+{
+    // Past 299 characters the line is cut: a line of 300 characters is one
+    // row, and its line feed alone is a second, empty row.
+    std::string exact = repeat("10 ", 99) + "103";
+    ASSERT_EQ(exact.size(), 300u);
     load(exact + "\n7\n");
     EXPECT_EQ(game->mapHeight, 3);
-    EXPECT_EQ(game->map[99][0], 1);
+    EXPECT_EQ(game->map[99][0], 103);
     EXPECT_EQ(game->map[0][1], -1);
     EXPECT_EQ(game->map[0][2], 7);
 
     // A cell across the cut becomes two cells, on two rows.
     game.reset(new Game());
-    std::string straddle = repeat("1 ", 99) + "23 4\n";
-    load(straddle);
+    load(repeat("10 ", 99) + "1023 4\n");
     EXPECT_EQ(game->mapHeight, 2);
-    EXPECT_EQ(game->map[99][0], 2);
+    EXPECT_EQ(game->map[99][0], 102);
     EXPECT_EQ(game->map[0][1], 3);
     EXPECT_EQ(game->map[1][1], 4);
     EXPECT_EQ(game->mapWidth, 2);
-
-    // A carriage return and line feed count as one line end, also where the
-    // cut falls: 198 characters and the line end still make one row.
-    game.reset(new Game());
-    load(repeat("1 ", 98) + "12\r\n5\n");
-    EXPECT_EQ(game->mapHeight, 2);
-    EXPECT_EQ(game->map[98][0], 12);
-    EXPECT_EQ(game->map[0][1], 5);
 }
 
 TEST_F(MapLoadTest, RowsPastTheHundredthAreNotRead)
@@ -196,7 +209,7 @@ TEST_F(MapLoadTest, UnusableMapEndsTheGameNamingIt)
     struct UnusableCase {
         const char* what;
         std::string text;  // the map file, unless kind says otherwise
-        const char* kind;  // "text", "folder" or "zero" (a link to /dev/zero)
+        const char* kind;  // "text", "folder", "fifo" or a device the map links to
         const std::string& message;
     };
     std::string picture = "\x0a\x05\x01\x08" + std::string(60, '\0') + "\xff\x40 12 7\n";
@@ -207,8 +220,12 @@ TEST_F(MapLoadTest, UnusableMapEndsTheGameNamingIt)
         {"a hundred empty rows before the cells", std::string(100, '\n') + "1 2 3\n", "text", noTiles},
         {"a picture's bytes", picture, "text", notText},
         {"cells and then a NUL byte", "1 2 3\n4 5\n" + std::string(1, '\0') + "6\n", "text", notText},
+        // No file but a regular one is read: the others are refused at once,
+        // never read without end (/dev/zero) or waited on (a FIFO).
         {"a folder", "", "folder", cannotRead},
-        {"/dev/zero", "", "zero", notText},
+        {"/dev/zero", "", "/dev/zero", cannotRead},
+        {"/dev/null", "", "/dev/null", cannotRead},
+        {"a FIFO with no writer", "", "fifo", cannotRead},
     };
     for (const UnusableCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -216,8 +233,10 @@ TEST_F(MapLoadTest, UnusableMapEndsTheGameNamingIt)
         rmdir("map.txt");
         if (strcmp(c.kind, "folder") == 0) {
             ASSERT_EQ(mkdir("map.txt", 0755), 0);
-        } else if (strcmp(c.kind, "zero") == 0) {
-            ASSERT_EQ(symlink("/dev/zero", "map.txt"), 0);
+        } else if (strcmp(c.kind, "fifo") == 0) {
+            ASSERT_EQ(mkfifo("map.txt", 0644), 0);
+        } else if (c.kind[0] == '/') {
+            ASSERT_EQ(symlink(c.kind, "map.txt"), 0);
         } else {
             world.write("map.txt", c.text);
         }

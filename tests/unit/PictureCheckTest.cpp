@@ -50,9 +50,19 @@ TEST_F(PictureCheckTest, HeaderDecidesBeforeTheLoaderSeesTheFile)
     };
     // Enough run bytes for any picture up to 4096 pixels a side in one line.
     const size_t someLines = 2 * 1024;
+    const std::string palette = "\x0C" + std::string(768, '\x20');
     const Case cases[] = {
         {"a small true-colour picture", pcxBytes(sized(32, 64), 2 * 32 * 64), PICTURE_FITS},
-        {"a palette picture", pcxBytes(with(sized(16, 16), &PcxFields::planes, 1), 600), PICTURE_FITS},
+        {"a palette picture", pcxBytes(with(sized(16, 16), &PcxFields::planes, 1), 600) + palette, PICTURE_FITS},
+        {"a palette picture without its palette", pcxBytes(with(sized(16, 16), &PcxFields::planes, 1), 2000),
+         PICTURE_NO_PALETTE},
+        {"a palette picture whose palette has no marker",
+         pcxBytes(with(sized(16, 16), &PcxFields::planes, 1), 600) + "\x0B" + palette.substr(1),
+         PICTURE_NO_PALETTE},
+        {"a palette picture cut inside its palette",
+         pcxBytes(with(sized(16, 16), &PcxFields::planes, 1), 600) + palette.substr(0, 400), PICTURE_NO_PALETTE},
+        {"lines padded to an even length", pcxBytes(with(sized(15, 4), &PcxFields::bytesPerLine, 16), 100),
+         PICTURE_FITS},
         {"as wide as the limit", pcxBytes(sized(4096, 1), someLines), PICTURE_FITS},
         {"as tall as the limit", pcxBytes(sized(1, 4096), 4096 * 2), PICTURE_FITS},
         {"a picture not starting at 0, 0",
@@ -85,7 +95,11 @@ TEST_F(PictureCheckTest, HeaderDecidesBeforeTheLoaderSeesTheFile)
         {"pixel data exactly as short as runs can pack it", pcxBytes(sized(64, 1), 8), PICTURE_FITS},
         {"one byte shorter than that", pcxBytes(sized(64, 1), 7), PICTURE_CUT_SHORT},
         {"lines claimed far longer than the file holds",
-         pcxBytes(with(sized(1, 4096), &PcxFields::bytesPerLine, 65535), someLines), PICTURE_CUT_SHORT},
+         pcxBytes(with(sized(1, 4096), &PcxFields::bytesPerLine, 65535), someLines), PICTURE_NOT_PCX},
+        {"lines of 65,535 bytes for 8 pixels, all in the file",
+         pcxBytes(with(sized(8, 8), &PcxFields::bytesPerLine, 65535), 3 * 65535 * 8 / 63 * 2 + 200), PICTURE_NOT_PCX},
+        {"lines 5 bytes longer than the picture", pcxBytes(with(sized(8, 8), &PcxFields::bytesPerLine, 13), 100),
+         PICTURE_NOT_PCX},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -36,17 +36,18 @@ std::string readWhole(const std::string& path)
 std::string scratchFile(const char* name, const std::string& text)
 {
     std::string path = testing::TempDir() + name;
-    FILE* file = fopen(path.c_str(), "w");
-    fputs(text.c_str(), file);
+    FILE* file = fopen(path.c_str(), "wb");
+    fwrite(text.data(), 1, text.size(), file);
     fclose(file);
     return path;
 }
 
-bool readText(const std::string& text, std::vector<InputEvent>& events, std::string& error)
+bool readText(const std::string& text, std::vector<InputEvent>& events, std::string& error,
+              std::string* warning = nullptr)
 {
     std::string path = scratchFile("recording.txt", text);
     FILE* file = fopen(path.c_str(), "r");
-    bool read = readRecording(file, "rec.txt", events, error);
+    bool read = readRecording(file, "rec.txt", events, error, warning);
     fclose(file);
     return read;
 }
@@ -130,8 +131,8 @@ TEST(RecordingFile, ReadsEveryKindOfLineAndWritesThemBackTheSame)
 TEST(RecordingFile, AFaultyLineIsReportedWithTheFileAndLineNumber)
 {
     struct Case {
-        const char* text;
-        const char* message;
+        std::string text;
+        std::string message;
     };
     const Case cases[] = {
         {"0 down ENTER\n5 jump ENTER\n", "rec.txt:2: cannot read '5 jump ENTER'"},
@@ -142,11 +143,23 @@ TEST(RecordingFile, AFaultyLineIsReportedWithTheFileAndLineNumber)
         {"0 pointer 1 2\n", "rec.txt:1: cannot read"},
         {"0 pointer 1 2 3 4\n", "rec.txt:1: cannot read"},
         {"0 end now\n", "rec.txt:1: cannot read"},
-        {"down ENTER\n", "rec.txt:1: cannot read"},
+        {"down ENTER\n", "rec.txt:1: not a stamp from 0 to 2147483647 'down ENTER'"},
         {"50 down ENTER\n40 up ENTER\n", "rec.txt:2: the stamp goes back in time"},
         {"-1 down ENTER\n", "rec.txt:1: the stamp goes back in time"},
         {"50 clock 50\n", "rec.txt:1: a clock jump must go forward"},
         {"50 clock 900\n600 up ENTER\n", "rec.txt:2: the stamp goes back in time"},
+        // Numbers past the range of a stamp are no stamps, not wrapped ones.
+        {"99999999999 down ENTER\n", "rec.txt:1: not a stamp from 0 to 2147483647 '99999999999"},
+        {"2147483648 down ENTER\n", "rec.txt:1: not a stamp from 0 to 2147483647 '2147483648"},
+        {"0 pointer 99999999999 1 0\n", "rec.txt:1: cannot read '0 pointer 99999999999 1 0'"},
+        {"0 clock 4294967296\n", "rec.txt:1: cannot read '0 clock 4294967296'"},
+        {"0x10 down ENTER\n", "rec.txt:1: not a stamp"},
+        {"+5 down ENTER\n", "rec.txt:1: not a stamp"},
+        // Bytes that are no text: a NUL is named, the rest shown escaped,
+        // never sent raw to the terminal.
+        {std::string("0 down ENTER\n5 d\0wn\n", 21), "rec.txt:2: a NUL byte: this is no recording"},
+        {"0 \x1b[2J\x07\xff\n", "rec.txt:1: cannot read '0 \\x1B[2J\\x07\\xFF'"},
+        {std::string(70, 'x') + "\n", "rec.txt:1: cannot read '" + std::string(60, 'x') + "...'"},
     };
     for (const Case& c : cases) {
         std::vector<InputEvent> events;
@@ -154,11 +167,60 @@ TEST(RecordingFile, AFaultyLineIsReportedWithTheFileAndLineNumber)
         EXPECT_FALSE(readText(c.text, events, error)) << c.text;
         EXPECT_NE(error.find(c.message), std::string::npos) << c.text << " gave: " << error;
     }
-    std::string longLine(400, '1');
     std::vector<InputEvent> events;
     std::string error;
-    EXPECT_FALSE(readText(longLine + " end\n", events, error));
+    EXPECT_FALSE(readText(std::string(70000, '1') + " end\n", events, error));
     EXPECT_NE(error.find("rec.txt:1: line too long"), std::string::npos) << error;
+}
+
+TEST(RecordingFile, ACommentMayBeLongAndAnythingMayFollowIt)
+{
+    std::vector<InputEvent> events;
+    std::string error;
+    std::string comment = "# " + std::string(5000, 'c') + " 5 down \x01\xff\n";
+    ASSERT_TRUE(readText(comment + "0 down ENTER\n7 end\n", events, error)) << error;
+    EXPECT_EQ(events.size(), 2u);
+}
+
+// A game killed while it recorded leaves its last line cut anywhere: the
+// replay reads every whole line before it and warns of the cut.
+TEST(RecordingFile, ARecordingCutAtAnyByteReadsUpToItsLastWholeLine)
+{
+    const std::string whole = "# holly-hollow recording 1\n0 down ENTER\n40 up ENTER\n"
+                              "100 pointer 330 404 1\n1500 clock 15000\n15200 down 75\n";
+    std::vector<size_t> lineEnds;
+    for (size_t i = 0; i < whole.size(); i++) {
+        if (whole[i] == '\n') {
+            lineEnds.push_back(i + 1);
+        }
+    }
+    std::vector<InputEvent> all;
+    std::string error;
+    ASSERT_TRUE(readText(whole, all, error)) << error;
+    for (size_t cut = 0; cut <= whole.size(); cut++) {
+        SCOPED_TRACE("cut after byte " + std::to_string(cut));
+        size_t wholeLines = 0;
+        while (wholeLines < lineEnds.size() && lineEnds[wholeLines] <= cut) {
+            wholeLines++;
+        }
+        bool cutInLine = wholeLines == 0 ? cut > 0 : lineEnds[wholeLines - 1] != cut;
+        std::vector<InputEvent> events;
+        std::string warning;
+        ASSERT_TRUE(readText(whole.substr(0, cut), events, error, &warning)) << error;
+        // The events of the whole lines, the header being none.
+        size_t expected = wholeLines == 0 ? 0 : wholeLines - 1;
+        ASSERT_EQ(events.size(), expected);
+        for (size_t i = 0; i < events.size(); i++) {
+            EXPECT_EQ(formatEvent(events[i]), formatEvent(all[i]));
+        }
+        if (cutInLine) {
+            EXPECT_EQ(warning, "rec.txt:" + std::to_string(wholeLines + 1)
+                                   + ": the recording is cut here; replaying up to line "
+                                   + std::to_string(wholeLines));
+        } else {
+            EXPECT_EQ(warning, "");
+        }
+    }
 }
 
 TEST_F(InputSeamTest, AMissingRecordingIsNamedInTheError)

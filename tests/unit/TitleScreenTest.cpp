@@ -96,7 +96,7 @@ TEST_F(TitleScreen, SixteenBitModeThatCannotBeSetEndsTheProgram)
 
 TEST_F(TitleScreen, MissingPictureAndSongLeaveADarkSilentTitle)
 {
-    // Run from a folder without Data: one message about the song, no picture
+    // Run from a folder without Data: one line about the song, no picture
     // drawn, and Enter ends the title with the screen cleared, in 24-bit.
     EXPECT_EXIT(
         {
@@ -116,7 +116,8 @@ TEST_F(TitleScreen, MissingPictureAndSongLeaveADarkSilentTitle)
             exit(0);
         },
         ::testing::ExitedWithCode(0),
-        "^Failed to load midi song: sleighrd.mid\ntitle ended, pixel 0, depth 24\n$");
+        "^holly-hollow: cannot play the song \\./Data/Music/sleighrd\\.mid: No such file or directory\n"
+        "\ntitle ended, pixel 0, depth 24\n$");
 }
 
 // The title is drawn only when it is a whole picture covering the screen;

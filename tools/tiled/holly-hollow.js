@@ -7,7 +7,10 @@
  * the characters as objects with their settings as properties, and the
  * player's start marked on a locked layer of its own. The map file is read
  * from and written beside the level file, under the file name the level
- * names (".//Data//Levels//level1map.txt" -> level1map.txt).
+ * names (".//Data//Levels//level1map.txt" -> level1map.txt). A level saved
+ * under a new name gets a map file of its own, named after it
+ * (level3.txt -> level3map.txt), and its map path says so: saving a copy
+ * never writes over the map of the level it was copied from.
  *
  * Enable it by copying this file into ~/.config/tiled/extensions/. Check
  * what you save with holly-check: Tiled knows nothing of the game's rules.
@@ -24,6 +27,7 @@ var BLOCK_LAYER = "blocks";
 var CHARACTER_LAYER = "characters";
 var START_LAYER = "player start";
 var MAP_FILE_PROPERTY = "map file";
+var LEVEL_FILE_PROPERTY = "level file"; // the name the level was opened under
 
 // Names shown on the block pictures of the sheet (the names are not saved).
 var BLOCK_NAMES = {44: "crate", 45: "red gift", 46: "green gift", 47: "ice block"};
@@ -248,6 +252,7 @@ function readLevel(levelPath) {
     }
     var mapWord = take(1)[0];
     map.setProperty(MAP_FILE_PROPERTY, mapWord);
+    map.setProperty(LEVEL_FILE_PROPERTY, nameOf(levelPath));
     var rows = readRows(folderOf(levelPath) + "/" + nameOf(mapWord.replace(/\/\//g, "/")));
     map.setSize(Math.max.apply(null, rows.map(function (row) { return row.length; })), rows.length);
 
@@ -326,12 +331,27 @@ function mapText(map) {
     return text;
 }
 
+// The map path of a level saved as levelName: the same folder as the map
+// path it had, the file named after the level (level3.txt -> level3map.txt).
+function ownMapWord(mapWord, levelName) {
+    var folder = mapWord.substring(0, mapWord.lastIndexOf("/") + 1);
+    return folder + levelName.replace(/\.txt$/, "") + "map.txt";
+}
+
+// The map path to save: the level's own when it is saved under the name it
+// was opened with, otherwise one named after the new name.
+function mapWordToSave(map, levelPath) {
+    var mapWord = String(map.property(MAP_FILE_PROPERTY));
+    var savedAs = nameOf(levelPath);
+    return map.property(LEVEL_FILE_PROPERTY) === savedAs ? mapWord : ownMapWord(mapWord, savedAs);
+}
+
 function writeLevel(map, levelPath) {
     var lines = [];
     for (var entry = 1; entry <= 4; entry++) {
         lines.push(String(map.property("header " + entry)));
     }
-    var mapWord = String(map.property(MAP_FILE_PROPERTY));
+    var mapWord = mapWordToSave(map, levelPath);
     lines.push(mapWord);
     var blocks = layerNamed(map, BLOCK_LAYER).objects;
     lines.push(String(blocks.length));
