@@ -99,14 +99,20 @@ std::string traceLine(const Game& game, int frame)
     return line + cBuffer;
 }
 
+// The hash is of the picture's colours, three bytes a pixel (blue, green,
+// red), so a window drawn in the display's 32-bit pixels hashes as the same
+// picture drawn at 24 bits does in a headless replay.
 uint32_t pictureHash(BITMAP* picture)
 {
     uint32_t hash = 2166136261u;
-    int iRowBytes = picture->w * ((bitmap_color_depth(picture) + 7) / 8);
+    int iPixelBytes = (bitmap_color_depth(picture) + 7) / 8;
+    int iHashedBytes = iPixelBytes == 4 ? 3 : iPixelBytes;
     for (int y = 0; y < picture->h; y++) {
         const unsigned char* row = picture->line[y];
-        for (int i = 0; i < iRowBytes; i++) {
-            hash = (hash ^ row[i]) * 16777619u;
+        for (int x = 0; x < picture->w; x++) {
+            for (int i = 0; i < iHashedBytes; i++) {
+                hash = (hash ^ row[x * iPixelBytes + i]) * 16777619u;
+            }
         }
     }
     return hash;

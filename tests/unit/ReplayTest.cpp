@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ReplayTrace.h"
 #include "support/Display.h"
 #include "support/InputSeam.h"
 #include "support/Timing.h"
@@ -406,6 +407,41 @@ bool hasBlockInCell(const TraceLine& line, int column, int row)
 }
 
 } // namespace
+
+// A window drawn in the display's 32-bit pixels and a headless replay at 24
+// bits make the same picture: their hashes must agree, or a recording made
+// in a window never ends where its replay does.
+TEST(PictureHash, TheSameColoursHashTheSameAt24And32Bits)
+{
+    // Both packed as the X11 modes pack them: red in bits 16-23.
+    int savedShifts[6] = {_rgb_r_shift_24, _rgb_g_shift_24, _rgb_b_shift_24,
+                          _rgb_r_shift_32, _rgb_g_shift_32, _rgb_b_shift_32};
+    _rgb_r_shift_24 = _rgb_r_shift_32 = 16;
+    _rgb_g_shift_24 = _rgb_g_shift_32 = 8;
+    _rgb_b_shift_24 = _rgb_b_shift_32 = 0;
+    BITMAP* deep = create_bitmap_ex(32, 7, 3);
+    BITMAP* packed = create_bitmap_ex(24, 7, 3);
+    for (int y = 0; y < 3; y++) {
+        for (int x = 0; x < 7; x++) {
+            int r = 37 * x + y, g = 255 - 30 * x, b = 80 * y + x;
+            putpixel(deep, x, y, makecol_depth(32, r, g, b));
+            putpixel(packed, x, y, makecol_depth(24, r, g, b));
+        }
+    }
+    // Whatever the unused fourth byte holds.
+    reinterpret_cast<unsigned char*>(deep->line[1])[3] = 0xAB;
+    EXPECT_EQ(pictureHash(deep), pictureHash(packed));
+    putpixel(deep, 6, 2, makecol_depth(32, 1, 2, 3));
+    EXPECT_NE(pictureHash(deep), pictureHash(packed));
+    destroy_bitmap(deep);
+    destroy_bitmap(packed);
+    _rgb_r_shift_24 = savedShifts[0];
+    _rgb_g_shift_24 = savedShifts[1];
+    _rgb_b_shift_24 = savedShifts[2];
+    _rgb_r_shift_32 = savedShifts[3];
+    _rgb_g_shift_32 = savedShifts[4];
+    _rgb_b_shift_32 = savedShifts[5];
+}
 
 TEST(ShippedLevelReplay, SpaceScenariosKeepTheirFacts)
 {
