@@ -9,6 +9,9 @@ BUILD_DIR=$(cd "$1" && pwd)
 SOURCE_DIR=$(cd "$2" && pwd)
 GAME="$BUILD_DIR/holly-hollow"
 WORK=$(mktemp -d /tmp/holly-e2e.XXXXXX)
+# The game keeps its progress and settings under the XDG folders: a test's
+# own, so no test reads the player's settings or writes over their save.
+export XDG_DATA_HOME="$WORK/data" XDG_CONFIG_HOME="$WORK/config"
 GAME_PID=""
 XVFB_PID=""
 # Every screenshot is kept for a person to look at: in a folder named after
@@ -68,10 +71,22 @@ start_game() {
 # start_game_env [env arguments ...]: as start_game, but the arguments go to
 # env as they stand, so "-u NAME" removes a variable from the environment.
 start_game_env() {
+  start_game_with "$@" --
+}
+
+# start_game_with [VAR=value ...] -- [game option ...]: starts the game from
+# the source folder as start_game does, with those variables and options.
+start_game_with() {
+  local vars=()
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+    vars+=("$1")
+    shift
+  done
+  [ $# -gt 0 ] && shift
   rm -f "$WORK/game.pid" "$WORK/game.status"
   (
     cd "$SOURCE_DIR" || exit 1
-    env "$@" "$GAME" >"$WORK/game.out" 2>&1 </dev/null &
+    env "${vars[@]}" "$GAME" "$@" >"$WORK/game.out" 2>&1 </dev/null &
     echo $! >"$WORK/game.pid.new" && mv "$WORK/game.pid.new" "$WORK/game.pid"
     wait $!
     echo $? >"$WORK/game.status.new" && mv "$WORK/game.status.new" "$WORK/game.status"

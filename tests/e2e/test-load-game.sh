@@ -16,19 +16,7 @@ SAVE="$WORK/data/holly-hollow/progress"
 
 start_xvfb
 # The replay runs as fast as it can; it leaves through the menu at its end.
-(
-  cd "$SOURCE_DIR" || exit 1
-  "$GAME" --replay "$SOURCE_DIR/tests/fixtures/replays/village-to-goal.txt" --trace-every 100000 \
-    >"$WORK/game.out" 2>&1 </dev/null &
-  echo $! >"$WORK/game.pid.new" && mv "$WORK/game.pid.new" "$WORK/game.pid"
-  wait $!
-  echo $? >"$WORK/game.status.new" && mv "$WORK/game.status.new" "$WORK/game.status"
-) &
-for _ in $(seq 1 200); do
-  [ -s "$WORK/game.pid" ] && break
-  sleep 0.01
-done
-GAME_PID=$(cat "$WORK/game.pid")
+start_game_with -- --replay "$SOURCE_DIR/tests/fixtures/replays/village-to-goal.txt" --trace-every 100000
 dismiss_sound_messages
 status=$(wait_exit 120)
 [ "$status" = "0" ] || fail "the replay to the village's goal ended with $status"

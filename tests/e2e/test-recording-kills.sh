@@ -10,19 +10,7 @@
 
 # start_recording FILE: the game recording into FILE, as start_game runs it.
 start_recording() {
-  rm -f "$WORK/game.pid" "$WORK/game.status"
-  (
-    cd "$SOURCE_DIR" || exit 1
-    "$GAME" --record "$1" >"$WORK/game.out" 2>&1 </dev/null &
-    echo $! >"$WORK/game.pid.new" && mv "$WORK/game.pid.new" "$WORK/game.pid"
-    wait $!
-    echo $? >"$WORK/game.status.new" && mv "$WORK/game.status.new" "$WORK/game.status"
-  ) &
-  for _ in $(seq 1 200); do
-    [ -s "$WORK/game.pid" ] && break
-    sleep 0.01
-  done
-  GAME_PID=$(cat "$WORK/game.pid")
+  start_game_with -- --record "$1"
   wait_for_window holly-hollow 15 || fail "the game window did not open"
   # Without a sound device the game may first say so in two message boxes.
   for _ in 1 2; do poll_message 2 >/dev/null || break; done

@@ -6,18 +6,7 @@
 
 start_xvfb
 # The game with --record, started as start_game does, so the clean-up ends it.
-(
-  cd "$SOURCE_DIR" || exit 1
-  "$GAME" --record "$WORK/play.rec" >"$WORK/game.out" 2>&1 </dev/null &
-  echo $! >"$WORK/game.pid.new" && mv "$WORK/game.pid.new" "$WORK/game.pid"
-  wait $!
-  echo $? >"$WORK/game.status.new" && mv "$WORK/game.status.new" "$WORK/game.status"
-) &
-for _ in $(seq 1 200); do
-  [ -s "$WORK/game.pid" ] && break
-  sleep 0.01
-done
-GAME_PID=$(cat "$WORK/game.pid")
+start_game_with -- --record "$WORK/play.rec"
 dismiss_sound_messages
 wait_for_window holly-hollow 15 || fail "the game window did not open"
 sleep 1.5
