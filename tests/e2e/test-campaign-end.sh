@@ -18,16 +18,17 @@ done
 cp "$SOURCE_DIR"/Data/Levels/level4*.txt "$TREE/Data/Levels/"
 printf 'level4.txt\n' >"$TREE/Data/Levels/campaign.txt"
 
-# The level's recorded route up to its quest, then Enter (pressed at 19600,
-# 19500 ms after New Game was chosen), and the closing picture left standing.
-# A replay runs its game clock as fast as the passes go, so the recording
-# ends only at the clock's far end: the test stops the game itself.
+# The level's recorded route up to its quest, then Enter 1.5 s after its
+# last step, and the closing picture left standing. A replay runs its game
+# clock as fast as the passes go, so the recording ends only at the clock's
+# far end: the test stops the game itself.
 sed -n '/^[0-9]/p' "$SOURCE_DIR/tests/fixtures/replays/level4-cloister.txt" | grep -v ' end$' >"$WORK/play.rec.body"
+enter=$(( $(tail -n 1 "$WORK/play.rec.body" | cut -d' ' -f1) + 1500 ))
 {
   echo '# holly-hollow recording 1'
   cat "$WORK/play.rec.body"
-  echo '19600 down ENTER'
-  echo '19800 up ENTER'
+  echo "$enter down ENTER"
+  echo "$((enter + 200)) up ENTER"
   echo '2147483647 end'
 } >"$WORK/play.rec"
 
@@ -68,11 +69,11 @@ echo "greeting $gold gold pixels, totals $white white pixels"
 [ "$white" -gt 2000 ] || fail "no totals in white"
 
 # The totals are the play's: caught never, one friend, and the time from
-# New Game (chosen at 100) to the Enter after the quest (19600).
+# New Game (chosen at 100) to the Enter after the quest.
 set -- $totals
 [ "$5" = "0" ] || fail "times caught $5, wanted 0"
 [ "$7" = "1" ] || fail "friends talked to $7, wanted 1"
-[ "$3" -ge 19400 ] && [ "$3" -le 19600 ] || fail "time $3 ms, wanted about 19500"
+[ "$3" = "$((enter - 100))" ] || fail "time $3 ms, wanted $((enter - 100))"
 
 # The closing picture stands until Escape (here the quit signal, which
 # holds it); then the game ends as Escape ends it.
