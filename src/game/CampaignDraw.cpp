@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "support/Display.h"
+#include "game/ClosingPicture.h"
 #include "game/Game.h"
 #include "game/ReplayTrace.h"
 #include "support/DepthColour.h"
@@ -100,7 +101,14 @@ void drawClosingScene(BITMAP* picture, int twinkle)
     triangle(picture, sx - 8, sy - 4, sx + 8, sy - 4, sx, sy + 8, star);
 }
 
-void drawTotals(BITMAP* picture, const RunTotals& totals, bool lastLevelsShown)
+bool enterHeld()
+{
+    return key[KEY_ENTER] || key[KEY_ENTER_PAD];
+}
+
+} // namespace
+
+void drawRunTotals(BITMAP* picture, const RunTotals& totals, bool wayBackShown)
 {
     int centre = picture->w / 2;
     drawLargeText(picture, "MERRY CHRISTMAS!", centre, 30, 4, GOLD);
@@ -113,17 +121,10 @@ void drawTotals(BITMAP* picture, const RunTotals& totals, bool lastLevelsShown)
     drawLargeText(picture, cLine, centre, 156, 2, WHITE);
     snprintf(cLine, sizeof cLine, "Friends talked to: %d", totals.friendsTalkedTo);
     drawLargeText(picture, cLine, centre, 182, 2, WHITE);
-    if (lastLevelsShown) {
+    if (wayBackShown) {
         drawLargeText(picture, "Enter: back to the menu", centre, picture->h - 24, 2, GOLD);
     }
 }
-
-bool enterHeld()
-{
-    return key[KEY_ENTER] || key[KEY_ENTER_PAD];
-}
-
-} // namespace
 
 // The level's name across the top of the view while it begins: "Level 2
 // of 4" above it. Only the campaign's levels are introduced.
@@ -168,7 +169,7 @@ void Game::showCampaignEnd()
         if (pictureDue() && now != twinkle) {
             twinkle = now;
             drawClosingScene(picture, twinkle);
-            drawTotals(picture, totals, true);
+            drawRunTotals(picture, totals, true);
             presentOpaquePicture(picture);
         }
         finishPass();

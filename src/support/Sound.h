@@ -22,9 +22,15 @@ enum class Effect {
 // The effect's file name in Data/Sounds ("push.wav").
 const char* effectFileName(Effect effect);
 
-// Loads every effect from the data in use; false (and nothing playable)
-// when one is missing or no sound, with message saying which.
+// Loads every effect from the data in use. Each file is read as every data
+// file is (a regular file, at most a megabyte) and must be a plain PCM WAV;
+// one that is not is left out, and message gets a line naming it and why.
+// False when any was left out; the others are loaded all the same.
 bool loadEffects(std::string& message);
+
+// The sound of a WAV file's bytes (PCM, 8 or 16 bits, mono or stereo, 8000
+// to 96000 Hz), or none with why saying what is wrong.
+SAMPLE* sampleFromWav(const std::string& bytes, std::string& why);
 void releaseEffects();
 
 // The loaded sample of an effect, or none.

@@ -1,6 +1,6 @@
 // Every shipped level is finished by a recorded play, run through the real
 // program headless; and a campaign goes from one level's quest to the next
-// level and ends with its totals.
+// level and ends with its totals: the time, the catches, the friends.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -60,6 +60,42 @@ int valueAfter(const std::string& line, const std::string& word)
     return -99;
 }
 
+// A scratch data tree: the shipped pictures, songs and sounds, the level
+// files matching each pattern, and a list naming the campaign's levels.
+std::string campaignTree(const std::vector<std::string>& levelPatterns, const std::string& list)
+{
+    char cFolder[] = "/tmp/holly-campaign-run-XXXXXX";
+    if (mkdtemp(cFolder) == nullptr) {
+        return "";
+    }
+    std::string folder = cFolder;
+    std::string source = HOLLY_SOURCE_DIR;
+    std::string setUp = "mkdir -p '" + folder + "/Data/Levels'";
+    for (const char* data : {"GFX", "Music", "Sounds"}) {
+        setUp += " && ln -s '" + source + "/Data/" + data + "' '" + folder + "/Data/" + data + "'";
+    }
+    for (const std::string& pattern : levelPatterns) {
+        setUp += " && cp '" + source + "/Data/Levels/'" + pattern + " '" + folder + "/Data/Levels/'";
+    }
+    if (system(setUp.c_str()) != 0) {
+        return "";
+    }
+    std::ofstream(folder + "/Data/Levels/campaign.txt") << list;
+    return folder;
+}
+
+// The run's "campaign-end" line, or "".
+std::string totalsLine(const GameRun& run)
+{
+    std::string totals;
+    for (const std::string& line : run.lines) {
+        if (line.rfind("campaign-end ", 0) == 0) {
+            totals = line;
+        }
+    }
+    return totals;
+}
+
 std::vector<std::string> endLines(const GameRun& run)
 {
     std::vector<std::string> ends;
@@ -114,16 +150,8 @@ TEST(LevelReplays, EachShippedLevelIsFinishedByItsRecordedPlay)
 TEST(CampaignRun, OneQuestLeadsToTheNextLevelAndTheLastToTheTotals)
 {
     // A data tree whose campaign names the two gallery levels.
-    char cFolder[] = "/tmp/holly-campaign-run-XXXXXX";
-    ASSERT_NE(mkdtemp(cFolder), nullptr);
-    std::string folder = cFolder;
-    std::string source = HOLLY_SOURCE_DIR;
-    std::string setUp = "mkdir -p '" + folder + "/Data/Levels' && ln -s '" + source + "/Data/GFX' '" + folder +
-                        "/Data/GFX' && ln -s '" + source + "/Data/Music' '" + folder + "/Data/Music' && cp '" +
-                        source + "/Data/Levels/'level3*.txt '" + source + "/Data/Levels/'level4*.txt '" + folder +
-                        "/Data/Levels/'";
-    ASSERT_EQ(system(setUp.c_str()), 0);
-    std::ofstream(folder + "/Data/Levels/campaign.txt") << "# two levels\nlevel3.txt\n\nlevel4.txt\n";
+    std::string folder = campaignTree({"level3*.txt", "level4*.txt"}, "# two levels\nlevel3.txt\n\nlevel4.txt\n");
+    ASSERT_FALSE(folder.empty());
 
     GameRun run = runGame(folder, "--replay '" + replayPath("campaign-galleries.txt") + "'");
     ASSERT_EQ(system(("rm -rf '" + folder + "'").c_str()), 0);
@@ -148,18 +176,38 @@ TEST(CampaignRun, OneQuestLeadsToTheNextLevelAndTheLastToTheTotals)
     EXPECT_TRUE(secondStarted) << run.output;
 
     // After the last quest, the totals: no catch, two keepers talked to, and
-    // the time the two levels took.
-    std::string totals;
-    for (const std::string& line : run.lines) {
-        if (line.rfind("campaign-end ", 0) == 0) {
-            totals = line;
-        }
-    }
+    // the time from New Game (chosen at 100) to the Enter after the last
+    // quest (55170), the step between the levels included.
+    std::string totals = totalsLine(run);
     ASSERT_FALSE(totals.empty()) << run.output;
     EXPECT_EQ(valueAfter(totals, "caught"), 0) << totals;
     EXPECT_EQ(valueAfter(totals, "friends"), 2) << totals;
-    EXPECT_GT(valueAfter(totals, "time"), 30000) << totals;
-    EXPECT_LT(valueAfter(totals, "time"), 40000) << totals;
+    EXPECT_EQ(valueAfter(totals, "time"), 55070) << totals;
+}
+
+TEST(CampaignRun, TheTotalsCountACatchAndTheTimeOfTheTryBeforeIt)
+{
+    // The village alone: caught by the meadow's imp, tried again (Enter at
+    // 15000), then played to the keeper and Enter at 125000.
+    std::string folder = campaignTree({"level1*.txt"}, "level1.txt\n");
+    ASSERT_FALSE(folder.empty());
+    GameRun run = runGame(folder, "--replay '" + replayPath("campaign-caught-village.txt") + "'");
+    ASSERT_EQ(system(("rm -rf '" + folder + "'").c_str()), 0);
+    ASSERT_EQ(run.status, 0) << run.output;
+
+    // The catch ended the first try; the second reached the quest.
+    std::vector<std::string> ends = endLines(run);
+    ASSERT_EQ(ends.size(), 2u) << run.output;
+    EXPECT_EQ(valueAfter(ends[0], "quest"), 0) << ends[0];
+    EXPECT_EQ(valueAfter(ends[1], "quest"), 1) << ends[1];
+
+    // One catch; the keeper once (the catching imp is no friend); and the
+    // time runs on through the catch and the retry, from New Game (100).
+    std::string totals = totalsLine(run);
+    ASSERT_FALSE(totals.empty()) << run.output;
+    EXPECT_EQ(valueAfter(totals, "caught"), 1) << totals;
+    EXPECT_EQ(valueAfter(totals, "friends"), 1) << totals;
+    EXPECT_EQ(valueAfter(totals, "time"), 124900) << totals;
 }
 
 TEST(CampaignRun, ABrokenListEndsTheGameNamingItsLine)

@@ -1,5 +1,6 @@
 // The campaign's list of levels: the shipped list, a list with comments and
-// blanks, and the lists that are refused with the file and line named.
+// blanks, and the lists that are refused with the file and line named; the
+// step from one level to the next, and the totals the closing picture shows.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -182,4 +183,63 @@ TEST(CampaignFlow, AQuestLeadsToTheNextLevelAndEachFriendCountsOnceALevel)
     game.goOnAfterQuest();
     EXPECT_EQ(game.campaignLevel, -1);
     EXPECT_TRUE(game.playOver);
+}
+
+#include "game/ClosingPicture.h"
+#include "support/NamedColour.h"
+#include "ui/LargeText.h"
+
+namespace {
+
+// Which pixels of rows first to last are white, one character a pixel.
+std::string whiteRows(BITMAP* picture, int first, int last)
+{
+    std::string pixels;
+    for (int y = first; y <= last; y++) {
+        for (int x = 0; x < picture->w; x++) {
+            pixels += getpixel(picture, x, y) == WHITE ? '#' : '.';
+        }
+    }
+    return pixels;
+}
+
+} // namespace
+
+// The closing picture shows the run's own numbers: the time as hours,
+// minutes and seconds (seconds cut, not rounded), the catches and the
+// friends, each on its line, as the same words written there by hand.
+TEST(CampaignFlow, TheClosingPictureShowsTheRunsTotals)
+{
+    struct Case {
+        int time;
+        int caught;
+        int friends;
+        const char* lines[3];
+    };
+    const Case cases[] = {
+        {19500, 0, 1, {"Time: 0:00:19", "Times caught: 0", "Friends talked to: 1"}},
+        {59999, 3, 12, {"Time: 0:00:59", "Times caught: 3", "Friends talked to: 12"}},
+        {3723999, 27, 4, {"Time: 1:02:03", "Times caught: 27", "Friends talked to: 4"}},
+        {36000000, 0, 0, {"Time: 10:00:00", "Times caught: 0", "Friends talked to: 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines[0]);
+        BITMAP* shown = create_bitmap_ex(24, 640, 480);
+        BITMAP* expected = create_bitmap_ex(24, 640, 480);
+        clear_bitmap(shown);
+        clear_bitmap(expected);
+        RunTotals totals;
+        totals.time = c.time;
+        totals.timesCaught = c.caught;
+        totals.friendsTalkedTo = c.friends;
+        drawRunTotals(shown, totals, false);
+        for (int i = 0; i < 3; i++) {
+            drawLargeText(expected, c.lines[i], 320, 130 + 26 * i, 2, WHITE);
+        }
+        std::string want = whiteRows(expected, 120, 210);
+        ASSERT_NE(want.find('#'), std::string::npos);
+        EXPECT_EQ(whiteRows(shown, 120, 210), want);
+        destroy_bitmap(shown);
+        destroy_bitmap(expected);
+    }
 }

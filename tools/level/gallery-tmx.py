@@ -85,13 +85,13 @@ def tmx(name, size_name, grid, blocks, characters, map_file):
 
 
 def level3():
-    windows = [12, 20, 28]
+    windows = [12, 20, 28, 36, 44, 52]
     decor = [(3, 3, FIR), (8, 5, FIR), (15, 2, SNOWMAN), (25, 4, FIR), (31, 6, GIFTS), (20, 7, LAMP),
              (10, 17, LAMP), (14, 20, FIR), (22, 17, FIR), (27, 21, FIR), (30, 18, GIFTS), (3, 20, FIR),
-             (8, 21, SNOWMAN), (33, 17, FIR)]
-    grid = gallery(36, windows, [], [], decor)
-    blocks = [(11, 13, CRATE, 25, False, "crate"), (19, 13, CRATE, 25, False, "crate"),
-              (27, 13, CRATE, 25, False, "crate")]
+             (8, 21, SNOWMAN), (33, 17, FIR), (40, 3, FIR), (47, 6, SNOWMAN), (54, 4, FIR), (42, 19, FIR),
+             (49, 21, LAMP), (55, 17, FIR)]
+    grid = gallery(60, windows, [], [], decor)
+    blocks = [(c - 1, 13, CRATE, 25, False, "crate") for c in windows]
     characters = [
         ("WALL_LEFT", 17, 17, 1, 40, 250, "Archers_guard_the_gallery_north_of_here._Its_door_is_at_the_west_end_of_the_hedge."),
         ("WALL_RIGHT", 2, 14, 1, 40, 250, "Push_a_crate_under_each_window,_then_walk_past_below_it._Once_only:_twice_opens_it_again!"),
@@ -99,18 +99,22 @@ def level3():
         ("ARCHER", 12, 11, 0, 50, 250, "Spotted!_Put_a_crate_under_my_window."),
         ("ARCHER", 20, 11, 0, 50, 250, "Spotted!_Put_a_crate_under_my_window."),
         ("ARCHER", 28, 11, 0, 50, 250, "Spotted!_Put_a_crate_under_my_window."),
-        ("WALL_LEFT", 33, 14, 2, 40, 250, "You_crossed_the_gallery_unseen!_The_archers'_loot_goes_home_with_you."),
+        ("ARCHER", 36, 11, 0, 50, 250, "Spotted!_Put_a_crate_under_my_window."),
+        ("ARCHER", 44, 11, 0, 50, 250, "Spotted!_Put_a_crate_under_my_window."),
+        ("ARCHER", 52, 11, 0, 50, 250, "Spotted!_Put_a_crate_under_my_window."),
+        ("WALL_LEFT", 57, 14, 2, 40, 250, "You_crossed_the_gallery_unseen!_The_archers'_loot_goes_home_with_you."),
     ]
     return tmx("Archers'_Gallery", None, grid, blocks, characters, "level3map.txt")
 
 
 def level4():
-    windows = [10, 18, 26, 34]
+    windows = [10, 18, 26, 34, 42, 50, 58]
     stoppers = [c + 1 for c in windows]
     decor = [(4, 4, FIR), (12, 6, FIR), (20, 3, SNOWMAN), (30, 5, FIR), (38, 7, GIFTS), (16, 8, LAMP),
              (10, 19, FIR), (24, 17, FIR), (28, 21, FIR), (36, 18, GIFTS), (3, 19, FIR), (9, 22, FIR),
-             (40, 20, FIR), (32, 16, LAMP)]
-    grid = gallery(43, windows, [], stoppers, decor)
+             (40, 20, FIR), (32, 16, LAMP), (46, 4, FIR), (53, 6, SNOWMAN), (60, 3, FIR), (47, 18, FIR),
+             (55, 21, FIR), (62, 17, GIFTS)]
+    grid = gallery(67, windows, [], stoppers, decor)
     blocks = [(c - 3, 13, ICE, 20, True, "ice block") for c in windows]
     characters = [
         ("WALL_LEFT", 17, 17, 1, 40, 250, "The_cloister's_archers_are_awake._Its_door_is_at_the_west_end."),
@@ -120,7 +124,10 @@ def level4():
         ("ARCHER", 18, 11, 0, 50, 250, "Spotted!_Slide_an_ice_block_under_me."),
         ("ARCHER", 26, 11, 0, 50, 250, "Spotted!_Slide_an_ice_block_under_me."),
         ("ARCHER", 34, 11, 0, 50, 250, "Spotted!_Slide_an_ice_block_under_me."),
-        ("WALL_LEFT", 40, 14, 2, 40, 250, "The_last_gifts_of_the_hollow!_Every_present_is_home._Merry_Christmas!"),
+        ("ARCHER", 42, 11, 0, 50, 250, "Spotted!_Slide_an_ice_block_under_me."),
+        ("ARCHER", 50, 11, 0, 50, 250, "Spotted!_Slide_an_ice_block_under_me."),
+        ("ARCHER", 58, 11, 0, 50, 250, "Spotted!_Slide_an_ice_block_under_me."),
+        ("WALL_LEFT", 64, 14, 2, 40, 250, "The_last_gifts_of_the_hollow!_Every_present_is_home._Merry_Christmas!"),
     ]
     return tmx("Frozen_Cloister", None, grid, blocks, characters, "level4map.txt")
 
