@@ -136,7 +136,7 @@ void Game::drawLevelName()
         levelShown = true;
         levelShownAt = msClock.load();
     }
-    if (campaignLevel < 0 || questDone ||
+    if (campaignLevel < 0 || questDone() ||
         clockDistance(msClock.load(), levelShownAt) >= static_cast<unsigned int>(NAME_SHOWN_MS)) {
         return;
     }

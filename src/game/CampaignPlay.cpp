@@ -61,21 +61,23 @@ bool Game::moreLevelsAfterThis() const
 // Escape ends the play as always.
 void Game::goOnAfterQuest()
 {
-    if (!questDone || campaignLevel < 0 || key[KEY_ESC]) {
+    if (!questDone() || campaignLevel < 0 || key[KEY_ESC]) {
         return;
     }
     if (moreLevelsAfterThis()) {
         campaignLevel++;
         setLevelPath(*this);
         totals.friendsMet.clear();
-        playOver = false;
+        // The quest stays done until the next level starts clean, but the
+        // play goes on.
+        run.enter(RunState::QUEST_DONE);
         return;
     }
     totals.time = static_cast<int>(clockDistance(msClock.load(), totals.startClock));
     traceCampaignEnd(*this);
     showCampaignEnd();
     campaignLevel = 0;
-    playOver = true;
+    run.enter(RunState::PLAY_OVER);
 }
 
 // Each friend counts once a level, however often the elf talks to it or

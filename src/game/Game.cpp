@@ -29,14 +29,7 @@ Game::Game()
     minimap = nullptr;
     npcs = nullptr;
     blocks = nullptr;
-    controlsEnabled = true;
-    talking = false;
     quitRequested = false;
-    caughtBy = nullptr;
-    captureShown = false;
-    questDone = false;
-    enterArmed = false;
-    playOver = false;
     pauseKeyHeld = true;
     // Until New Game picks the campaign, the game plays the village alone.
     campaignLevel = -1;

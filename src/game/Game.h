@@ -10,6 +10,7 @@
 #include "game/Campaign.h"
 #include "game/GroundPicture.h"
 #include "game/Occupancy.h"
+#include "game/RunState.h"
 #include "support/LinkedList.h"
 #include "ui/MessageBox.h"
 #include "world/Player.h"
@@ -103,8 +104,6 @@ public:
     Player player;
     ListNode* npcs;    // data: Npc*
     ListNode* blocks;  // data: Block*
-    bool controlsEnabled;
-    bool talking;
     bool quitRequested;
     char levelPath[LEVEL_PATH_SIZE];
     // A level file named on the command line, opened as given (relative to
@@ -114,13 +113,9 @@ public:
     // first level for "New Game", the saved one for "Load Game"; empty: the
     // village.
     std::string startLevel;
-    // How the elf's run of this level ends (Outcome.cpp): caught by a
-    // character, or the quest done; Enter then goes on.
-    const Npc* caughtBy;   // the character that caught the elf, or none
-    bool captureShown;     // the catcher's message is in the message box
-    bool questDone;        // the quest's last character was talked to
-    bool enterArmed;       // Enter was up since the run ended
-    bool playOver;         // the play sequence ends: back to the menu
+    // Where the run of this level is (RunState.h): playing, talking, caught
+    // by a character, or the quest done; Enter then goes on.
+    Run run;
     Snowball snowball;
     GroundPicture ground;  // the map's ground drawn once, for the frames
     bool pauseKeyHeld;     // P was down at the last pass (Pause.cpp)
@@ -141,6 +136,13 @@ public:
 
     Game();
     ~Game();
+
+    // Views of the run's state.
+    bool talking() const { return run.talking(); }
+    bool controlsEnabled() const { return run.controlsEnabled(); }
+    bool questDone() const { return run.questDone(); }
+    bool playOver() const { return run.state == RunState::PLAY_OVER; }
+    const Npc* caughtBy() const { return run.catcher; }
 
     // Play sequence and game loop (GameLoop.cpp).
     void playSequence();

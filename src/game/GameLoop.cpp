@@ -24,7 +24,6 @@ void Game::playSequence()
 {
     // A new game starts with a fresh elf even when no level is loaded.
     startLevelClean();
-    playOver = false;
     snprintf(levelPath, sizeof levelPath, "%s", LEVEL_PATH);
     // New Game plays the campaign's levels in order, from its first.
     startRun();
@@ -34,7 +33,7 @@ void Game::playSequence()
 
     // Each pass starts clean: a fresh elf at the start and no conversation,
     // whether the last run ended in a catch, a retry or a new game.
-    while (!key[KEY_ESC] && !playOver) {
+    while (!key[KEY_ESC] && !playOver()) {
         startLevelClean();
         chooseLevel();
         loadLevel();
@@ -64,7 +63,7 @@ void Game::gameLoop()
     startLoop();
     while (!key[KEY_ESC] && !quitRequested) {
         pauseIfAsked();
-        if (player.alive && !questDone) {
+        if (player.alive && !questDone()) {
             updatePlayer();
         }
         updateNpcs();

@@ -5,12 +5,9 @@
 #include <cstring>
 
 #include "game/Game.h"
+#include "game/TallTree.h"
 
 namespace {
-
-const int TALL_CODE = 4;
-const int TALL_MIDDLE_TILE = 19;
-const int TALL_TOP_TILE = 9;
 
 bool sameMap(const std::vector<int>& copy, const TileMap& map)
 {

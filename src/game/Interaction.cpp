@@ -100,6 +100,10 @@ void Game::onInteractKey()
 
 void Game::interact()
 {
+    // Only a playing elf talks or pushes: not in a talk, caught or done.
+    if (run.state != RunState::PLAYING) {
+        return;
+    }
     Cell cell = targetCell(player);
 
     Npc* npc = friendlyNpcAt(npcs, cell);
@@ -108,8 +112,7 @@ void Game::interact()
         // A character made without a message shows an empty box.
         bool hasMessage = npc->messages != nullptr && npc->messages[0] != nullptr;
         messageBox.printText(hasMessage ? npc->messages[0] : "");
-        controlsEnabled = false;
-        talking = true;
+        run.enter(RunState::TALKING);
         npc->savedBehaviour = npc->behaviour;
         npc->behaviour = TEMP;
         noteFriendTalkedTo(npc);
@@ -135,10 +138,13 @@ void Game::interact()
 // gives it back what it was doing.
 void Game::closeConversation()
 {
+    // Only a talk closes: the box of a catch or of the quest stays.
+    if (run.state != RunState::TALKING) {
+        return;
+    }
     // A Space still held as the talk ends (closed with Enter) is no new
     // press: letting it go must not open the talk again.
     forgetKeyHits();
     messageBox.release();
-    controlsEnabled = true;
-    talking = false;
+    run.enter(RunState::PLAYING);
 }

@@ -59,7 +59,7 @@ void Game::updateNpcs()
         if (waitsForElf(*npc, player)) {
             npc->standWaiting();
         } else {
-            npc->update(player.x, player.y, !talking);
+            npc->update(player.x, player.y, !talking());
         }
 
         if (refusedAt(*this, npc, oldX, npc->y)) {

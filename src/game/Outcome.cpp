@@ -76,14 +76,9 @@ void Game::startLevelClean()
     player.sprite = sprite;
     player.x = PLAYER_START_X;
     player.y = PLAYER_START_Y;
-    talking = false;
-    controlsEnabled = true;
+    run.enter(RunState::PLAYING);
     messageBox.release();
     quitRequested = false;
-    caughtBy = nullptr;
-    captureShown = false;
-    questDone = false;
-    enterArmed = false;
     snowball = Snowball();
     levelShown = false;
 }
@@ -92,9 +87,11 @@ void Game::startLevelClean()
 // up what it was doing at its next update.
 void Game::endConversation()
 {
+    if (run.state != RunState::TALKING) {
+        return;
+    }
     messageBox.release();
-    controlsEnabled = true;
-    talking = false;
+    run.enter(RunState::PLAYING);
 }
 
 // The first catch of a run ends any conversation and names the catcher; the
@@ -103,25 +100,24 @@ void Game::endConversation()
 // catches the elf any more.
 void Game::catchPlayer(const Npc* catcher)
 {
-    if (questDone) {
+    if (run.questDone()) {
         return;
     }
-    if (caughtBy == nullptr) {
-        caughtBy = catcher;
+    if (!run.caught()) {
         totals.timesCaught++;
-        enterArmed = false;
-        if (talking) {
-            endConversation();
-        }
+        endConversation();
+        // The capture shows at once below, or once a snowball in the air
+        // lands.
+        run.enter(RunState::SNOWBALL_FLYING, catcher);
     }
     player.capture();
     if (snowball.flying) {
         player.frameX = snowball.heldFrameX;
         player.frameY = snowball.heldFrameY;
     }
-    if (!snowball.flying && !captureShown) {
-        showEnding(messageBox, messageOf(caughtBy), RETRY_HINT);
-        captureShown = true;
+    if (!snowball.flying && run.state == RunState::SNOWBALL_FLYING) {
+        showEnding(messageBox, messageOf(run.catcher), RETRY_HINT);
+        run.enter(RunState::CAUGHT, run.catcher);
         playEffect(Effect::CAUGHT);
     }
 }
@@ -131,7 +127,7 @@ void Game::catchPlayer(const Npc* catcher)
 // has flown to it.
 void Game::throwSnowball(const Npc* archer)
 {
-    if (questDone || caughtBy != nullptr) {
+    if (run.questDone() || run.caught()) {
         return;
     }
     snowball.fromX = throwX(archer->x);
@@ -149,12 +145,10 @@ void Game::throwSnowball(const Npc* archer)
 
 void Game::completeQuest(const Npc* keeper)
 {
-    if (questDone || caughtBy != nullptr) {
+    if (run.questDone() || run.caught()) {
         return;
     }
-    questDone = true;
-    enterArmed = false;
-    controlsEnabled = false;
+    run.enter(RunState::QUEST_DONE);
     messageBox.release();
     const char* hint = campaignLevel < 0 ? MENU_HINT : moreLevelsAfterThis() ? NEXT_LEVEL_HINT : LAST_LEVEL_HINT;
     showEnding(messageBox, messageOf(keeper), hint);
@@ -177,18 +171,19 @@ void Game::updateOutcome()
         // The capture pictures start now, the first one shown a full second.
         player.deathStage = 0;
         player.lastAnimTime = msClock.load();
-        catchPlayer(caughtBy);
+        catchPlayer(run.catcher);
     }
 
-    bool ended = (caughtBy != nullptr && captureShown) || questDone;
-    if (!ended) {
+    if (!run.ended()) {
         return;
     }
     if (!enterHeld()) {
-        enterArmed = true;
-    } else if (enterArmed) {
+        run.enterArmed = true;
+    } else if (run.enterArmed) {
         quitRequested = true;
-        playOver = questDone;
+        if (run.state == RunState::QUEST_DONE) {
+            run.enter(RunState::PLAY_OVER);
+        }
     }
 }
 

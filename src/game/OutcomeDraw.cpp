@@ -85,7 +85,7 @@ void Game::drawMinimapMarker()
 // The quest's reward: a banner over the world while its last message shows.
 void Game::drawReward()
 {
-    if (!questDone) {
+    if (!questDone()) {
         return;
     }
     rectfill(view, BANNER_LEFT, BANNER_TOP, BANNER_RIGHT, BANNER_BOTTOM, depthColour(DARK_RED, view));

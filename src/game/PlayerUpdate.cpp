@@ -26,7 +26,7 @@ void Game::updatePlayer()
 
     // Each key sees the position as left by the keys before it, so opposite
     // keys cancel and the last key held in this order sets the facing.
-    if (controlsEnabled) {
+    if (controlsEnabled()) {
         if (key[KEY_RIGHT] && player.x < mapWidth * TILE_SIZE + 32) {
             player.direction = RIGHT;
             player.x += PLAYER_STEP;
@@ -52,7 +52,7 @@ void Game::updatePlayer()
     // The interaction sees this update's tentative step, before any rollback.
     // Space acts once it is let go, so it is watched on every update; the
     // game goes on while it is held.
-    if (talking) {
+    if (talking()) {
         bool spaceLetGo = keyHit(KEY_SPACE);
         if (spaceLetGo || key[KEY_ENTER]) {
             closeConversation();

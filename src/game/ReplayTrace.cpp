@@ -72,7 +72,7 @@ std::string traceLine(const Game& game, int frame)
     const Player& elf = game.player;
     snprintf(cBuffer, sizeof cBuffer, "frame %d clock %d elf %d %d %d %d %d talking %d box %d", frame,
              msClock.load(), elf.x, elf.y, static_cast<int>(elf.direction), elf.alive ? 1 : 0, elf.deathStage,
-             game.talking ? 1 : 0, game.messageBox.created ? 1 : 0);
+             game.talking() ? 1 : 0, game.messageBox.created ? 1 : 0);
     std::string line = cBuffer;
     std::string npcs;
     int iCount = 0;
@@ -95,7 +95,7 @@ std::string traceLine(const Game& game, int frame)
     snprintf(cBuffer, sizeof cBuffer, " picture %08x", game.backBuffer ? pictureHash(game.backBuffer) : 0u);
     line += cBuffer;
     // The quest's state, and the level played (its place in the campaign).
-    snprintf(cBuffer, sizeof cBuffer, " quest %d level %d", game.questDone ? 1 : 0, game.campaignLevel);
+    snprintf(cBuffer, sizeof cBuffer, " quest %d level %d", game.questDone() ? 1 : 0, game.campaignLevel);
     return line + cBuffer;
 }
 

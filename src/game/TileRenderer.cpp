@@ -5,15 +5,11 @@
 
 #include "support/Display.h"
 #include "game/Game.h"
+#include "game/TallTree.h"
 
 namespace {
 
 const int GROUND_TILE = 0;
-// The tall fir tree: trunk in its own cell, boughs and top above it.
-const int TALL_CODE = 4;
-const int TALL_TRUNK_TILE = 29;
-const int TALL_MIDDLE_TILE = 19;
-const int TALL_TOP_TILE = 9;
 // Terrain codes and their centre tiles; the edge pieces lie around the
 // centre on the ten-wide tile sheet.
 const int FROZEN_GRASS_CODE = 1;

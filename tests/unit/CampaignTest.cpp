@@ -155,21 +155,21 @@ TEST(CampaignFlow, AQuestLeadsToTheNextLevelAndEachFriendCountsOnceALevel)
     EXPECT_EQ(game.totals.friendsTalkedTo, 2);
 
     // Caught, or Escape held: the same level again, or the play ends.
-    game.questDone = false;
+    game.run.enter(RunState::CAUGHT);
     game.goOnAfterQuest();
     EXPECT_EQ(game.campaignLevel, 0);
-    game.questDone = true;
+    game.run.enter(RunState::QUEST_DONE);
     key[KEY_ESC] = 1;
     game.goOnAfterQuest();
     key[KEY_ESC] = 0;
     EXPECT_EQ(game.campaignLevel, 0);
 
     // The quest done: on to the next level, where the same friend counts anew.
-    game.playOver = true;
+    game.run.enter(RunState::PLAY_OVER);
     EXPECT_TRUE(game.moreLevelsAfterThis());
     game.goOnAfterQuest();
     EXPECT_EQ(game.campaignLevel, 1);
-    EXPECT_FALSE(game.playOver);
+    EXPECT_FALSE(game.playOver());
     EXPECT_STREQ(game.levelPath, ".//Data//Levels//second.txt");
     game.noteFriendTalkedTo(&friendly);
     EXPECT_EQ(game.totals.friendsTalkedTo, 3);
@@ -179,10 +179,10 @@ TEST(CampaignFlow, AQuestLeadsToTheNextLevelAndEachFriendCountsOnceALevel)
 
     // A level of its own (named on the command line) leads nowhere.
     game.campaignLevel = -1;
-    game.playOver = true;
+    game.run.enter(RunState::PLAY_OVER);
     game.goOnAfterQuest();
     EXPECT_EQ(game.campaignLevel, -1);
-    EXPECT_TRUE(game.playOver);
+    EXPECT_TRUE(game.playOver());
 }
 
 #include "game/ClosingPicture.h"

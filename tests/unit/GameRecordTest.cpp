@@ -20,8 +20,8 @@ TEST(GameRecord, ANewGameHasAnEmptyWorldAndTheControlsOn)
     EXPECT_EQ(game->viewCentreY, 0);
     EXPECT_EQ(game->mapWidth, 0);
     EXPECT_EQ(game->mapHeight, 0);
-    EXPECT_TRUE(game->controlsEnabled);
-    EXPECT_FALSE(game->talking);
+    EXPECT_TRUE(game->controlsEnabled());
+    EXPECT_FALSE(game->talking());
     EXPECT_FALSE(game->quitRequested);
     EXPECT_EQ(game->npcs, nullptr);
     EXPECT_EQ(game->blocks, nullptr);

@@ -76,7 +76,7 @@ TEST(InteractionTest, TargetCellByFacing)
             EXPECT_EQ(block->stepsLeft, block == target ? 8 : 0);
             EXPECT_EQ(block->direction, block == target ? c.facing : NONE);
         }
-        EXPECT_FALSE(world.game.talking);
+        EXPECT_FALSE(world.game.talking());
     }
 }
 
@@ -105,7 +105,7 @@ TEST(InteractionTest, AStandingElfTalksToTheCharacterItFaces)
         world.run(5, ELF_STEP_MS);
         ASSERT_EQ(world.game.player.direction, NONE);
         pressSpace(world);
-        EXPECT_TRUE(world.game.talking);
+        EXPECT_TRUE(world.game.talking());
         EXPECT_EQ(talker.behaviour, TEMP);
         EXPECT_EQ(corner.behaviour, WALL_LEFT);
         EXPECT_TRUE(world.game.messageBox.created);
@@ -120,11 +120,11 @@ TEST(InteractionTest, AStandingElfOnlyReachesTheWayItFaces)
     Npc& behind = world.addTalkerAt(264, 300, "Behind");  // cell (7, 9)
     world.game.player.facing = RIGHT;
     pressSpace(world);
-    EXPECT_FALSE(world.game.talking);
+    EXPECT_FALSE(world.game.talking());
     EXPECT_EQ(behind.behaviour, WALL_LEFT);
     world.game.player.facing = LEFT;
     pressSpace(world);
-    EXPECT_TRUE(world.game.talking);
+    EXPECT_TRUE(world.game.talking());
 }
 
 TEST(InteractionTest, AStandingElfPushesTheBlockItFaces)
@@ -162,10 +162,10 @@ TEST(InteractionTest, TheWorldGoesOnWhileSpaceIsHeld)
     int startX = walker.x;
     world.run(10, ELF_STEP_MS);
     EXPECT_GT(walker.x, startX);
-    EXPECT_FALSE(world.game.talking);
+    EXPECT_FALSE(world.game.talking());
     key[KEY_SPACE] = 0;
     world.run(1, ELF_STEP_MS);
-    EXPECT_TRUE(world.game.talking);
+    EXPECT_TRUE(world.game.talking());
     EXPECT_EQ(talker.behaviour, TEMP);
 }
 
@@ -182,12 +182,12 @@ TEST(InteractionTest, SpaceWithAnArrowTalksToTheCharacterAhead)
     key[KEY_SPACE] = 1;
     world.run(1, ELF_STEP_MS);
     EXPECT_EQ(world.game.player.x, 105);
-    EXPECT_FALSE(world.game.talking);
+    EXPECT_FALSE(world.game.talking());
     key[KEY_SPACE] = 0;
     world.run(1, ELF_STEP_MS);
     EXPECT_EQ(world.game.player.x, 110);
-    EXPECT_TRUE(world.game.talking);
-    EXPECT_FALSE(world.game.controlsEnabled);
+    EXPECT_TRUE(world.game.talking());
+    EXPECT_FALSE(world.game.controlsEnabled());
     EXPECT_EQ(npc.behaviour, TEMP);
     EXPECT_EQ(npc.savedBehaviour, BOUNCE_VERTICAL);
     EXPECT_TRUE(world.game.messageBox.created);
@@ -215,7 +215,7 @@ TEST(InteractionTest, FacingLeftReachesOnlyTheCellTheStepEnters)
         key[KEY_LEFT] = 1;
         world.advanceClock(ELF_STEP_MS);
         world.game.updatePlayer();
-        EXPECT_EQ(world.game.talking, c.talks) << "from x " << c.x;
+        EXPECT_EQ(world.game.talking(), c.talks) << "from x " << c.x;
         EXPECT_EQ(npc.behaviour, c.talks ? TEMP : WALL_LEFT);
         EXPECT_EQ(world.game.player.x, c.talks ? c.x : c.x - 5);
     }
@@ -235,7 +235,7 @@ TEST(InteractionTest, SpaceWithAnArrowPushesTheBlockAhead)
     world.game.updatePlayer();
     EXPECT_EQ(block.direction, RIGHT);
     EXPECT_EQ(block.stepsLeft, 8);
-    EXPECT_FALSE(world.game.talking);
+    EXPECT_FALSE(world.game.talking());
     EXPECT_EQ(world.game.player.x, 105);  // column 2 still: not refused
 
     // The next block passes carry it one cell on.
@@ -253,8 +253,8 @@ TEST(InteractionTest, SpaceWithNothingAheadDoesNothing)
     TestWorld world;
     world.placePlayer(100, 200);
     pressSpace(world);
-    EXPECT_FALSE(world.game.talking);
-    EXPECT_TRUE(world.game.controlsEnabled);
+    EXPECT_FALSE(world.game.talking());
+    EXPECT_TRUE(world.game.controlsEnabled());
 }
 
 // Who in the target cell is acted on.
@@ -267,7 +267,7 @@ TEST(InteractionTest, FirstFriendlyCharacterBeforeAnyBlock)
         Block& block = world.addBlockAt(3, 6);
         Npc& npc = world.addTalkerAt(120, 210, "Hello");
         world.game.interact();
-        EXPECT_TRUE(world.game.talking);
+        EXPECT_TRUE(world.game.talking());
         EXPECT_EQ(npc.behaviour, TEMP);
         EXPECT_EQ(block.stepsLeft, 0);
         EXPECT_EQ(block.direction, NONE);
@@ -279,7 +279,7 @@ TEST(InteractionTest, FirstFriendlyCharacterBeforeAnyBlock)
         Npc& hostile = world.addNpcAt(120, 210, HUNT, false);
         Block& block = world.addBlockAt(3, 6);
         world.game.interact();
-        EXPECT_FALSE(world.game.talking);
+        EXPECT_FALSE(world.game.talking());
         EXPECT_EQ(hostile.behaviour, HUNT);
         EXPECT_EQ(block.stepsLeft, 8);
     }
@@ -310,7 +310,7 @@ TEST(InteractionTest, EnterAloneDoesNothing)
     key[KEY_DOWN] = 1;
     world.advanceClock(21);
     world.game.updatePlayer();
-    EXPECT_FALSE(world.game.talking);
+    EXPECT_FALSE(world.game.talking());
     EXPECT_EQ(npc.behaviour, WALL_LEFT);
     EXPECT_EQ(block.stepsLeft, 0);
 }
@@ -326,13 +326,13 @@ TEST(InteractionTest, ClosingAConversation)
         world.game.player.direction = RIGHT;
         Npc& npc = world.addTalkerAt(128, 200, "Hello");
         world.game.interact();
-        ASSERT_TRUE(world.game.talking);
+        ASSERT_TRUE(world.game.talking());
 
         key[KEY_LEFT] = 1;
         world.run(1, ELF_STEP_MS);
         EXPECT_EQ(world.game.player.x, 100);
         EXPECT_EQ(world.game.player.direction, NONE);
-        EXPECT_TRUE(world.game.talking);
+        EXPECT_TRUE(world.game.talking());
 
         if (withEnter) {
             key[KEY_ENTER] = 1;
@@ -340,12 +340,12 @@ TEST(InteractionTest, ClosingAConversation)
         } else {
             key[KEY_SPACE] = 1;
             world.run(3, ELF_STEP_MS);
-            EXPECT_TRUE(world.game.talking) << "Space closes only once let go";
+            EXPECT_TRUE(world.game.talking()) << "Space closes only once let go";
             key[KEY_SPACE] = 0;
             world.run(1, ELF_STEP_MS);
         }
-        EXPECT_FALSE(world.game.talking);
-        EXPECT_TRUE(world.game.controlsEnabled);
+        EXPECT_FALSE(world.game.talking());
+        EXPECT_TRUE(world.game.controlsEnabled());
         EXPECT_FALSE(world.game.messageBox.created);
         // The arrows were ignored on the closing update too.
         EXPECT_EQ(world.game.player.x, 100);
@@ -363,16 +363,16 @@ TEST(InteractionTest, SpaceHeldThroughAnEnterCloseDoesNotReopen)
     world.game.player.facing = RIGHT;
     world.addTalkerAt(128, 200, "Hello");
     pressSpace(world);
-    ASSERT_TRUE(world.game.talking);
+    ASSERT_TRUE(world.game.talking());
     key[KEY_SPACE] = 1;
     world.run(2, ELF_STEP_MS);
     key[KEY_ENTER] = 1;
     world.run(1, ELF_STEP_MS);
-    ASSERT_FALSE(world.game.talking);
+    ASSERT_FALSE(world.game.talking());
     key[KEY_ENTER] = 0;
     key[KEY_SPACE] = 0;
     world.run(3, ELF_STEP_MS);
-    EXPECT_FALSE(world.game.talking);
+    EXPECT_FALSE(world.game.talking());
 }
 
 // Closing never waits for Space: a conversation can be ended from anywhere
@@ -384,9 +384,9 @@ TEST(InteractionTest, CloseConversationDoesNotWaitForSpace)
     world.game.player.direction = RIGHT;
     world.addTalkerAt(128, 200, "Hello");
     world.game.interact();
-    ASSERT_TRUE(world.game.talking);
+    ASSERT_TRUE(world.game.talking());
     ASSERT_TRUE(returnsWithSpaceHeld([&world] { world.game.closeConversation(); }));
-    EXPECT_FALSE(world.game.talking);
+    EXPECT_FALSE(world.game.talking());
 }
 
 // The talking character stands in TEMP while the talk lasts, then its next
@@ -434,11 +434,11 @@ TEST(InteractionTest, HostileCharacterCatchesATalkingElf)
     Npc& talker = world.addTalkerAt(300, 372, "Watch-out!");
     world.addNpcAt(300, 300, HUNT);
     world.game.interact();
-    ASSERT_TRUE(world.game.talking);
+    ASSERT_TRUE(world.game.talking());
     world.run(20, 31);
     EXPECT_FALSE(world.game.player.alive);
-    EXPECT_FALSE(world.game.talking);
-    EXPECT_TRUE(world.game.controlsEnabled);
+    EXPECT_FALSE(world.game.talking());
+    EXPECT_TRUE(world.game.controlsEnabled());
     EXPECT_EQ(talker.behaviour, WALL_LEFT);
 }
 

@@ -162,7 +162,7 @@ protected:
             key[k] = 1;
         for (int pass = 0; pass < passes; pass++) {
             msClock = msClock + 7;
-            if (game.player.alive && !game.questDone)
+            if (game.player.alive && !game.questDone())
                 game.updatePlayer();
             game.updateNpcs();
             game.updateBlocks();
@@ -452,7 +452,7 @@ TEST_F(LevelDataTest, TheQuestCanBeWalkedFromStartToEnd)
     walkUntilStopped({KEY_UP});
     pressSpaceFacing(KEY_UP);
     EXPECT_TRUE(game.player.alive);
-    EXPECT_TRUE(game.questDone);
+    EXPECT_TRUE(game.questDone());
     EXPECT_TRUE(game.messageBox.created);
 }
 

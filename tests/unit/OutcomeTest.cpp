@@ -104,7 +104,7 @@ TEST(OutcomeTest, OnlyAFreshPressOfEnterAfterTheCatchStartsAgain)
         key[KEY_ENTER] = 1;
         world.game.updateOutcome();
         EXPECT_TRUE(world.game.quitRequested);
-        EXPECT_FALSE(world.game.playOver) << "a retry stays in the play sequence";
+        EXPECT_FALSE(world.game.playOver()) << "a retry stays in the play sequence";
     }
 }
 
@@ -115,15 +115,15 @@ TEST(OutcomeTest, BeingCaughtWhileTalkingClosesTheConversationAndTheTalkerResume
     world.game.player.direction = DOWN;
     Npc& talker = world.addTalkerAt(300, 372, "Watch_out!", BOUNCE_HORIZONTAL);
     world.game.interact();
-    ASSERT_TRUE(world.game.talking);
+    ASSERT_TRUE(world.game.talking());
     ASSERT_EQ(talker.behaviour, TEMP);
 
     addCatcherAbove(world, "Gotcha!");
     world.run(3, 31);
 
     ASSERT_FALSE(world.game.player.alive);
-    EXPECT_FALSE(world.game.talking);
-    EXPECT_TRUE(world.game.controlsEnabled);
+    EXPECT_FALSE(world.game.talking());
+    EXPECT_TRUE(world.game.controlsEnabled());
     EXPECT_EQ(talker.behaviour, BOUNCE_HORIZONTAL) << "the talker took up its own behaviour again";
     // The box now holds the catch, not the conversation.
     EXPECT_EQ(boxPixels(world.game.messageBox).substr(0, 640 * 33), boxWith("Gotcha!").substr(0, 640 * 33));
@@ -165,7 +165,7 @@ TEST(OutcomeTest, AnArchersSnowballLandsBeforeTheCaptureShows)
     world.game.animatePlayer();
     EXPECT_EQ(world.game.player.direction, CAUGHT);
     EXPECT_EQ(world.game.player.frameY, 256);
-    EXPECT_EQ(world.game.caughtBy, &archer);
+    EXPECT_EQ(world.game.caughtBy(), &archer);
     EXPECT_TRUE(world.game.messageBox.created);
     EXPECT_EQ(boxPixels(world.game.messageBox).substr(0, 640 * 33), boxWith("Spotted!").substr(0, 640 * 33));
 }
@@ -179,8 +179,8 @@ TEST(OutcomeTest, TalkingToTheQuestsLastCharacterEndsTheLevelAndLeadsToTheMenu)
     keeper.endsQuest = true;
     world.game.interact();
 
-    EXPECT_TRUE(world.game.questDone);
-    EXPECT_FALSE(world.game.controlsEnabled);
+    EXPECT_TRUE(world.game.questDone());
+    EXPECT_FALSE(world.game.controlsEnabled());
     EXPECT_EQ(boxPixels(world.game.messageBox).substr(0, 640 * 33),
               boxWith("You found the hoard!").substr(0, 640 * 33));
     EXPECT_GT(whiteInLines(world.game.messageBox, 2, 4), 0) << "how to go on";
@@ -194,25 +194,27 @@ TEST(OutcomeTest, TalkingToTheQuestsLastCharacterEndsTheLevelAndLeadsToTheMenu)
     key[KEY_ENTER] = 1;
     world.game.updateOutcome();
     EXPECT_TRUE(world.game.quitRequested);
-    EXPECT_TRUE(world.game.playOver);
+    EXPECT_TRUE(world.game.playOver());
 }
 
 TEST(OutcomeTest, EveryRunStartsClean)
 {
-    // Whatever the last run left: caught in mid-conversation with a box open
-    // and Enter pressed, or the quest done.
-    for (bool questDone : {false, true}) {
-        SCOPED_TRACE(questDone ? "after the quest" : "after a catch");
+    // Whatever the last run left: a conversation, a catch (with a snowball
+    // still in the air or shown) with a box open and Enter pressed, or the
+    // quest done, with the play going on or not.
+    const Npc catcher;
+    for (RunState left : {RunState::TALKING, RunState::SNOWBALL_FLYING, RunState::CAUGHT, RunState::QUEST_DONE,
+                          RunState::PLAY_OVER}) {
+        SCOPED_TRACE(static_cast<int>(left));
         TestWorld world;
         Game& game = world.game;
         game.player.x = 1234;
         game.player.capture();
         game.player.touched = true;
-        game.talking = true;
-        game.controlsEnabled = false;
+        game.run.enter(left, &catcher);
+        game.run.enterArmed = true;
         game.messageBox.createDefault();
         game.quitRequested = true;
-        game.questDone = questDone;
         game.snowball.flying = true;
 
         game.startLevelClean();
@@ -223,12 +225,15 @@ TEST(OutcomeTest, EveryRunStartsClean)
         EXPECT_FALSE(game.player.touched);
         EXPECT_EQ(game.player.x, 576);
         EXPECT_EQ(game.player.y, 592) << "the middle of cell (17, 18)";
-        EXPECT_FALSE(game.talking);
-        EXPECT_TRUE(game.controlsEnabled);
+        EXPECT_FALSE(game.talking());
+        EXPECT_TRUE(game.controlsEnabled());
         EXPECT_FALSE(game.messageBox.created);
         EXPECT_FALSE(game.quitRequested);
-        EXPECT_FALSE(game.questDone);
-        EXPECT_EQ(game.caughtBy, nullptr);
+        EXPECT_FALSE(game.questDone());
+        EXPECT_FALSE(game.playOver());
+        EXPECT_EQ(game.caughtBy(), nullptr);
+        EXPECT_FALSE(game.run.enterArmed);
+        EXPECT_EQ(game.run.state, RunState::PLAYING);
         EXPECT_FALSE(game.snowball.flying);
     }
 }
@@ -239,8 +244,7 @@ TEST(OutcomeTest, ANewPlaySequenceStartsCleanEvenBeforeItsFirstLoad)
     // behind is a fresh one.
     TestWorld world;
     Game& game = world.game;
-    game.talking = true;
-    game.controlsEnabled = false;
+    game.run.enter(RunState::TALKING);
     game.messageBox.createDefault();
     game.quitRequested = true;
     game.player.capture();
@@ -256,8 +260,8 @@ TEST(OutcomeTest, ANewPlaySequenceStartsCleanEvenBeforeItsFirstLoad)
     ASSERT_EQ(chdir(previous.c_str()), 0);
     rmdir(folder);
     EXPECT_TRUE(game.player.alive);
-    EXPECT_FALSE(game.talking);
-    EXPECT_TRUE(game.controlsEnabled);
+    EXPECT_FALSE(game.talking());
+    EXPECT_TRUE(game.controlsEnabled());
     EXPECT_FALSE(game.messageBox.created);
     EXPECT_FALSE(game.quitRequested);
 }
@@ -287,3 +291,91 @@ TEST(OutcomeTest, AHostileWandererKeepsWithinItsRoamRange)
 }
 
 } // namespace
+
+// Every order of the things that move a run on, three deep from a fresh
+// start: a talk opened and closed, a catch, an archer's throw, the quest's
+// keeper, the snowball landing, a press of Enter. Whatever the
+// order, the run is in one state at a time: a talk takes the controls and
+// keeps its box; a catch stays with its first catcher, counts once and is
+// never followed by the quest; a finished quest is never followed by a
+// catch; and only an ended run lets Enter leave the level.
+TEST(OutcomeTest, NoOrderOfEventsMixesTwoWaysARunCanGo)
+{
+    enum Event { TALK, CLOSE_TALK, CATCH, THROW, QUEST, LAND, ENTER, EVENT_COUNT };
+    const char* const names[] = {"talk", "close", "catch", "throw", "quest", "land", "enter"};
+    const int DEPTH = 3;
+    int orders = 1;
+    for (int i = 0; i < DEPTH; i++) {
+        orders *= EVENT_COUNT;
+    }
+    for (int order = 0; order < orders; order++) {
+        TestWorld world;
+        Game& game = world.game;
+        game.chosenLevelPath = "alone.txt";  // a level of its own: nothing is saved
+        world.placePlayer(300, 340);
+        game.player.direction = DOWN;
+        world.addTalkerAt(300, 372, "Hello");
+        Npc& hunter = world.addTalkerAt(600, 600, "Gotcha!", HUNT);
+        hunter.canTalk = false;
+        Npc& archer = world.addTalkerAt(40, 40, "Spotted!", ARCHER);
+        archer.canTalk = false;
+        Npc& keeper = world.addTalkerAt(600, 40, "The hoard!");
+        keeper.endsQuest = true;
+
+        std::string done;
+        const Npc* firstCatcher = nullptr;
+        bool questSeen = false;
+        for (int step = 0, rest = order; step < DEPTH; step++, rest /= EVENT_COUNT) {
+            Event event = static_cast<Event>(rest % EVENT_COUNT);
+            done += std::string(names[event]) + " ";
+            SCOPED_TRACE(done);
+            bool endedBefore = game.run.ended();
+            switch (event) {
+            case TALK: game.interact(); break;
+            case CLOSE_TALK: game.closeConversation(); break;
+            case CATCH: game.catchPlayer(&hunter); break;
+            case THROW: game.throwSnowball(&archer); break;
+            case QUEST: game.completeQuest(&keeper); break;
+            case LAND: world.advanceClock(2000); game.updateOutcome(); break;
+            case ENTER:
+                key[KEY_ENTER] = 0;
+                game.updateOutcome();
+                key[KEY_ENTER] = 1;
+                game.updateOutcome();
+                key[KEY_ENTER] = 0;
+                break;
+            default: break;
+            }
+
+            bool caught = game.caughtBy() != nullptr;
+            EXPECT_EQ(game.controlsEnabled(), !game.talking()) << "a talk, and only a talk, takes the controls";
+            if (game.talking()) {
+                EXPECT_TRUE(game.messageBox.created) << "a talk keeps its box";
+                EXPECT_FALSE(caught);
+            }
+            if (firstCatcher != nullptr) {
+                EXPECT_EQ(game.caughtBy(), firstCatcher) << "a catch stays with its first catcher";
+            } else {
+                firstCatcher = game.caughtBy();
+            }
+            EXPECT_EQ(game.player.alive, !caught);
+            EXPECT_LE(game.totals.timesCaught, 1);
+            EXPECT_EQ(game.run.state == RunState::SNOWBALL_FLYING, game.snowball.flying);
+            if (questSeen) {
+                EXPECT_TRUE(game.questDone()) << "the quest stays done";
+            }
+            questSeen = game.questDone();
+            EXPECT_FALSE(caught && questSeen);
+            if (game.run.ended()) {
+                EXPECT_TRUE(game.messageBox.created) << "an ended run says how to go on";
+            }
+            if (game.quitRequested) {
+                EXPECT_TRUE(endedBefore) << "Enter leaves only an ended run";
+                EXPECT_EQ(game.playOver(), questSeen) << "after the quest the play ends, after a catch it goes on";
+            }
+        }
+        if (HasFailure()) {
+            return;
+        }
+    }
+}

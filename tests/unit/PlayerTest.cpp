@@ -79,7 +79,7 @@ TEST(PlayerTest, ArrowsDoNothingWhileControlsAreOff)
 {
     TestWorld world;
     world.placePlayer(300, 300);
-    world.game.controlsEnabled = false;
+    world.game.run.enter(RunState::TALKING);
     world.game.player.direction = LEFT;
     key[KEY_RIGHT] = key[KEY_DOWN] = 1;
     world.advanceClock(21);

@@ -120,7 +120,7 @@ TEST(ScriptedPlayTest, CrateIceBlockAndHunter)
     // Space while walking into it pushes the crate one cell.
     pressSpace(world, {KEY_RIGHT});
     EXPECT_EQ(actors.crate->direction, RIGHT);
-    EXPECT_FALSE(world.game.talking);
+    EXPECT_FALSE(world.game.talking());
 
     // Down column 4, over the ice pond, to the bottom of row 6; the crate
     // finishes its push meanwhile.
