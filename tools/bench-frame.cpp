@@ -2,8 +2,8 @@
 // stress level (a 100 x 100 map of mixed terrain with tall trees, 100
 // characters of every behaviour and 100 blocks), it times drawFrame and, in
 // the same run and frame by frame alongside it, the floor frame: one 640 x 400
-// copy of the visible world, the visible sprites' masked copies, the panel
-// and one 640 x 480 copy to the screen. The camera pans over the map as the
+// copy of the visible world, the visible sprites' masked copies, the tops of
+// the tall trees over them, the panel and one 640 x 480 copy to the screen. The camera pans over the map as the
 // frames go. Prints the medians, their ratio, and the worst drawFrame against
 // its median; then the whole frame with the game's passes on the real level.
 // Run from the folder that holds Data:  build/bench-frame [frames]
@@ -37,6 +37,36 @@ bool onView(int left, int top, int width, int height)
     return left < 640 && top < 400 && left + width > 0 && top + height > 0;
 }
 
+// The map's code of a tall fir tree and the tiles of its boughs and top,
+// which the game draws over the characters one and two cells above its trunk.
+const int TALL_TREE_CODE = 4;
+const int TALL_BOUGHS_TILE = 19;
+const int TALL_TOP_TILE = 9;
+
+// The boughs and tops of the tall trees that reach the view: two masked
+// copies a tree, found by looking only at the map's cells under the view and
+// the two rows below it.
+void floorTreeTops(Game& game, int left, int top)
+{
+    int firstColumn = std::max(0, left / TILE_SIZE);
+    int lastColumn = std::min(MAP_COLUMNS - 1, (left + 640) / TILE_SIZE);
+    int firstRow = std::max(1, top / TILE_SIZE);
+    int lastRow = std::min(MAP_ROWS - 1, (top + 400) / TILE_SIZE + 2);
+    for (int row = firstRow; row <= lastRow; row++) {
+        for (int column = firstColumn; column <= lastColumn; column++) {
+            if (game.map[column][row] != TALL_TREE_CODE) {
+                continue;
+            }
+            int x = column * TILE_SIZE - left;
+            int y = row * TILE_SIZE - top;
+            masked_blit(game.tiles[TALL_BOUGHS_TILE], game.view, 0, 0, x, y - TILE_SIZE, TILE_SIZE, TILE_SIZE);
+            if (row >= 2) {
+                masked_blit(game.tiles[TALL_TOP_TILE], game.view, 0, 0, x, y - 2 * TILE_SIZE, TILE_SIZE, TILE_SIZE);
+            }
+        }
+    }
+}
+
 // The floor: what any frame of this picture must at least do.
 void floorFrame(Game& game, BITMAP* world)
 {
@@ -60,6 +90,7 @@ void floorFrame(Game& game, BITMAP* world)
         character(npc->sprite, npc->frameX, npc->frameY, npc->x, npc->y);
     }
     character(game.player.sprite, game.player.frameX, game.player.frameY, game.player.x, game.player.y);
+    floorTreeTops(game, left, top);
     draw_sprite(game.backBuffer, game.panelImage, 0, 400);
     presentOpaquePicture(game.backBuffer);
 }

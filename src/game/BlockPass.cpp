@@ -24,7 +24,6 @@ void stopIfSliding(Block& block)
 
 void Game::updateBlocks()
 {
-    placeOccupants();
     for (ListNode* node = blocks; node != nullptr; node = node->link) {
         Block* block = static_cast<Block*>(node->data);
         Cell start = blockCell(block->x, block->y);

@@ -176,8 +176,10 @@ public:
     // Collision (Collision.cpp).
     bool isBlocked(const void* mover, int x, int y);
     // Holds every character and block in the occupancy grid at the cell it
-    // stands in now; each pass starts with it, so records placed or moved
-    // by hand are found too. The passes keep the grid as they move things.
+    // stands in now. Loading a level does it once; from then on the passes
+    // keep the grid as they move things (placeOccupant after each move), so
+    // no pass sweeps the lists. Whoever moves a record by hand (a test, a
+    // benchmark) calls it afterwards.
     void placeOccupants();
     void placeOccupant(Npc* npc);
     void placeOccupant(Block* block);

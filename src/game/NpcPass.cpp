@@ -50,7 +50,6 @@ bool waitsForElf(const Npc& npc, const Player& player)
 
 void Game::updateNpcs()
 {
-    placeOccupants();
     for (ListNode* node = npcs; node != nullptr; node = node->link) {
         Npc* npc = static_cast<Npc*>(node->data);
         int oldX = npc->x;

@@ -19,7 +19,6 @@ void Game::updatePlayer()
         return;
     }
 
-    placeOccupants();
     int oldX = player.x;
     int oldY = player.y;
     player.direction = NONE;

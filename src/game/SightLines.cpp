@@ -45,17 +45,10 @@ bool lineBlocked(Game& game, Cell from, Cell to)
 
 void Game::checkSightLines()
 {
-    bool placed = false;
     for (ListNode* node = npcs; node != nullptr; node = node->link) {
         Npc* npc = static_cast<Npc*>(node->data);
         bool lined = sameColumn(*npc, player) || sameRow(*npc, player);
         if (npc->behaviour == ARCHER && lined) {
-            // The lines are judged on the cells as they stand now, once a
-            // pass, and only when an archer is lined up at all.
-            if (!placed) {
-                placeOccupants();
-                placed = true;
-            }
             archerShoot(npc);
         }
         if (npc->behaviour == RAM && npc->direction == NONE && lined) {

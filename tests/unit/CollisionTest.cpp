@@ -63,7 +63,7 @@ TEST(CollisionTest, CellsOfCharactersAndBlocks)
     // A block half way through a push still fills the cell of its corner.
     Block& block = world.addBlockAt(1, 5);
     block.x = 63;
-    world.game.placeOccupants();  // the passes do this; the test moved it by hand
+    world.game.placeOccupants();  // moved by hand, so placed again by hand
     EXPECT_TRUE(world.game.isBlocked(&world.game.player, 48, 5 * 32 + 10));
     EXPECT_TRUE(world.game.isBlocked(&world.game.player, 79, 5 * 32 + 31));
     EXPECT_FALSE(world.game.isBlocked(&world.game.player, 80, 5 * 32));

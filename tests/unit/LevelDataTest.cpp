@@ -479,6 +479,7 @@ TEST_F(LevelDataTest, IceBlockInTheHedgeSlidesUpToTheArcherAndShieldsItsRow)
 
     // Without the block the archer would see the whole track.
     ice->y = 21 * 32;
+    game.placeOccupant(ice);  // moved by hand: the passes did not see it
     EXPECT_TRUE(elfSeenAt(Cell{45, 20}));
 }
 
@@ -504,6 +505,7 @@ TEST_F(LevelDataTest, CrateHidesTheElfFromTheLaneArcher)
     ASSERT_NE(keeper, nullptr);
     EXPECT_TRUE(keeper->endsQuest);
     crate->y = 45 * 32;
+    game.placeOccupant(crate);
     EXPECT_TRUE(elfSeenAt(Cell{58, 46}));
 }
 
@@ -540,6 +542,7 @@ TEST_F(LevelDataTest, SheltersHoldAtEveryStandablePosition)
         SCOPED_TRACE(testing::Message() << "crate in column " << crateColumn);
         crate->x = crateColumn * 32;
         crate->y = 46 * 32;
+        game.placeOccupant(crate);
         std::vector<Cell> corridor;
         for (int column = 40; column < crateColumn; column++)
             corridor.push_back(Cell{column, 46});

@@ -101,6 +101,7 @@ TEST_F(SecondLevelTest, IceBlockSlidesUpTheLaneToTheArcherAndShieldsIt)
     EXPECT_LT(game.map[30][13], 4);
     // Without it the archer sees the whole lane.
     ice->y = 16 * 32;
+    game.placeOccupant(ice);  // moved by hand: the passes did not see it
     EXPECT_TRUE(elfSeenAt(Cell{30, 14}));
 }
 
