@@ -11,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include "ScratchPath.h"
 #include "support/Display.h"
 #include "game/Game.h"
 #include "game/MainMenu.h"
@@ -117,7 +118,7 @@ TEST_F(GamepadTest, AKeyTheKeyboardHoldsStaysHeldWhenThePadLetsGo)
 
 TEST_F(GamepadTest, APadRecordingReplaysTheSameKeys)
 {
-    std::string path = testing::TempDir() + "pad.rec";
+    std::string path = scratchPath("pad.rec");
     std::string error;
     ASSERT_TRUE(startRecording(path.c_str(), error)) << error;
     // Clock 0..9 nothing; 10 the stick right; 20 the first button too; 30
@@ -195,7 +196,7 @@ TEST(RecordingFileNewLines, PadPauseAndFocusLinesReadAndWriteBack)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        std::string path = testing::TempDir() + "line.rec";
+        std::string path = scratchPath("line.rec");
         std::ofstream(path) << c.line << "\n";
         FILE* file = fopen(path.c_str(), "r");
         std::vector<InputEvent> events;

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "ScratchPath.h"
+
 namespace {
 
 // The real program headless on a recording; its output.
@@ -47,7 +49,7 @@ std::string lineStarting(const std::string& output, const std::string& start)
 std::string withoutPauses(const std::string& path)
 {
     std::ifstream in(path);
-    std::string out = testing::TempDir() + "no-pause.txt";
+    std::string out = scratchPath("no-pause.txt");
     std::ofstream copy(out);
     std::string line;
     while (std::getline(in, line)) {
@@ -81,7 +83,7 @@ TEST(Pause, TheWorldAndTheClockStandStillUntilTheGameGoesOn)
     // P in mid-walk and never again: the rest of the recording is taken in
     // the pause, and the game ends there, at the clock of the pass that
     // paused, the elf no further east than it was then.
-    std::string path = testing::TempDir() + "pause-forever.txt";
+    std::string path = scratchPath("pause-forever.txt");
     std::ofstream(path) << "0 down ENTER\n30 up ENTER\n100 pointer 330 400 1\n130 pointer 330 400 0\n"
                            "500 down RIGHT\n1400 down P\n1450 up P\n3000 up RIGHT\n4000 end\n";
     std::string output = replayOutput(path);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ScratchPath.h"
 #include "game/ReplayTrace.h"
 #include "support/Display.h"
 #include "support/InputSeam.h"
@@ -36,7 +37,7 @@ std::string readWhole(const std::string& path)
 
 std::string scratchFile(const char* name, const std::string& text)
 {
-    std::string path = testing::TempDir() + name;
+    std::string path = scratchPath(name);
     FILE* file = fopen(path.c_str(), "wb");
     fwrite(text.data(), 1, text.size(), file);
     fclose(file);
@@ -237,7 +238,7 @@ TEST_F(InputSeamTest, AMissingRecordingIsNamedInTheError)
 
 TEST_F(InputSeamTest, RecordingWritesOnlyTheChangesWithTheClockOfThePassThatSawThem)
 {
-    std::string path = testing::TempDir() + "recorded.txt";
+    std::string path = scratchPath("recorded.txt");
     std::string error;
     ASSERT_TRUE(startRecording(path.c_str(), error)) << error;
     mouse_x = 10;

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "ScratchPath.h"
 #include "game/Game.h"
 #include "game/LevelOrder.h"
 #include "game/SavedProgress.h"
@@ -281,7 +282,7 @@ namespace {
 // The number of characters in the last line of a headless replay.
 int charactersAtTheEnd(const std::string& recording)
 {
-    std::string path = testing::TempDir() + "load.rec";
+    std::string path = scratchPath("load.rec");
     std::ofstream(path) << recording;
     std::string command = std::string("cd '") + HOLLY_SOURCE_DIR + "' && timeout 60 '" + HOLLY_GAME_PATH +
                           "' --headless --replay '" + path + "' --trace-every 100000 2>&1";
