@@ -75,7 +75,8 @@ start_game_env() {
 }
 
 # start_game_with [VAR=value ...] -- [game option ...]: starts the game from
-# the source folder as start_game does, with those variables and options.
+# the source folder (or GAME_FOLDER) as start_game does, with those variables
+# and options.
 start_game_with() {
   local vars=()
   while [ $# -gt 0 ] && [ "$1" != "--" ]; do
@@ -85,7 +86,7 @@ start_game_with() {
   [ $# -gt 0 ] && shift
   rm -f "$WORK/game.pid" "$WORK/game.status"
   (
-    cd "$SOURCE_DIR" || exit 1
+    cd "${GAME_FOLDER:-$SOURCE_DIR}" || exit 1
     env "${vars[@]}" "$GAME" "$@" >"$WORK/game.out" 2>&1 </dev/null &
     echo $! >"$WORK/game.pid.new" && mv "$WORK/game.pid.new" "$WORK/game.pid"
     wait $!

@@ -33,18 +33,7 @@ enter=$(( $(tail -n 1 "$WORK/play.rec.body" | cut -d' ' -f1) + 1500 ))
 } >"$WORK/play.rec"
 
 start_xvfb
-(
-  cd "$TREE" || exit 1
-  "$GAME" --replay "$WORK/play.rec" --trace-every 100000 >"$WORK/game.out" 2>&1 </dev/null &
-  echo $! >"$WORK/game.pid.new" && mv "$WORK/game.pid.new" "$WORK/game.pid"
-  wait $!
-  echo $? >"$WORK/game.status.new" && mv "$WORK/game.status.new" "$WORK/game.status"
-) &
-for _ in $(seq 1 200); do
-  [ -s "$WORK/game.pid" ] && break
-  sleep 0.01
-done
-GAME_PID=$(cat "$WORK/game.pid")
+GAME_FOLDER="$TREE" start_game_with -- --replay "$WORK/play.rec" --trace-every 100000
 wait_for_window holly-hollow 15 || fail "the game window did not open"
 
 totals=""
