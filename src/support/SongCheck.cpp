@@ -44,16 +44,20 @@ std::string at(const char* what, int track, size_t offset)
 }
 
 // The events of one track, bytes [pos, end). True when they stay inside it
-// and end with an end-of-track event.
-bool checkTrack(const unsigned char* bytes, size_t pos, size_t end, int track, std::string& why)
+// and end with an end-of-track event; ticks is then the tick that event
+// falls on.
+bool checkTrack(const unsigned char* bytes, size_t pos, size_t end, int track, unsigned long& ticks,
+                std::string& why)
 {
     int iRunning = 0;
+    ticks = 0;
     while (pos < end) {
         unsigned long delta = 0;
         if (!readVariable(bytes, pos, end, delta)) {
             why = at("a delta time runs past the track's end or over four bytes", track, pos);
             return false;
         }
+        ticks += delta;
         if (pos >= end) {
             why = at("an event is cut off", track, pos);
             return false;
@@ -148,6 +152,7 @@ bool checkSongBytes(const unsigned char* bytes, size_t size, std::string& why)
         return false;
     }
     size_t pos = HEADER_CHUNK;
+    unsigned long longestTrack = 0;
     for (unsigned long track = 0; track < tracks; track++) {
         if (size - pos < 8 || memcmp(bytes + pos, "MTrk", 4) != 0) {
             why = "track " + std::to_string(track + 1) + " is missing (no MTrk chunk at byte "
@@ -161,10 +166,18 @@ bool checkSongBytes(const unsigned char* bytes, size_t size, std::string& why)
                   + " bytes, more than the file holds";
             return false;
         }
-        if (!checkTrack(bytes, pos, pos + length, static_cast<int>(track), why)) {
+        unsigned long ticks = 0;
+        if (!checkTrack(bytes, pos, pos + length, static_cast<int>(track), ticks, why)) {
             return false;
         }
+        longestTrack = ticks > longestTrack ? ticks : longestTrack;
         pos += length;
+    }
+    // The player loops a song from its end to its start: one that lasts no
+    // time at all would loop for ever without letting the game run.
+    if (longestTrack == 0) {
+        why = "the song lasts no time (every track ends on its first tick)";
+        return false;
     }
     return true;
 }

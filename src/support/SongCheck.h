@@ -17,6 +17,8 @@ const size_t SONG_SIZE_LIMIT = 4 * 1024 * 1024;
 // chunks, each inside the file, whose events (delta times of at most four
 // bytes, channel messages with their data bytes, sysex and meta events
 // with lengths inside the track, a tempo of three bytes and not 0) stay
-// inside the track and end with an end-of-track event. Otherwise false
-// with why saying what is wrong and where.
+// inside the track and end with an end-of-track event; and at least one
+// track ends after its first tick (the player loops a song from its end, so
+// one that lasts no time would loop for ever). Otherwise false with why
+// saying what is wrong and where.
 bool checkSongBytes(const unsigned char* bytes, size_t size, std::string& why);

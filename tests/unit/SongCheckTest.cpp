@@ -101,6 +101,9 @@ TEST(SongCheck, EachFaultIsRefusedWithItsReason)
         {"note cut off at the track's end", song(std::string("\x00\x90\x3C", 3)), "cut off"},
         {"status byte as data", song(std::string("\x00\x90\x3C\x90", 4) + END), "data byte is a status"},
         {"system real-time byte", song(std::string("\x00\xF8", 2) + END), "system message"},
+        // The player would loop a song that lasts no time for ever.
+        {"song lasting no time", song(std::string("\x00\x90\x3C\x60\x00\x80\x3C\x00", 8) + END), "lasts no time"},
+        {"two tracks lasting no time", header(1, 2, 96) + chunk("MTrk", END) + chunk("MTrk", END), "lasts no time"},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.what);
