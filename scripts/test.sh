@@ -1,35 +1,52 @@
 #!/bin/sh
 # Installs what is missing, builds everything and runs every test: the unit
-# tests, the tests of the real program under Xvfb, the data checks and the
-# fuzzing runs.
+# tests, the tests of the real program under Xvfb, the data checks, the unit
+# tests again under the sanitizers and the fuzzing runs.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
+jobs=$(nproc)
 "$top/scripts/install-deps.sh" test
-cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOLLY_BUILD_TESTS=ON >/dev/null
-cmake --build "$top/build" -j "$(nproc)"
-cd "$top/build"
-# Side by side on every core: each real-window test has its own X server, and
-# the tests labelled timing run alone.
-ctest -j "$(nproc)" --output-on-failure
+# Compilations go through ccache, in a cache of this checkout's own: the
+# check that builds the game without GoogleTest compiles exactly what the
+# tree below compiles (the same Debian flags), and takes it from there.
+export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_DIR="$top/build-ccache" CCACHE_NOHASHDIR=1
+cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOLLY_BUILD_TESTS=ON \
+  -DHOLLY_DEBIAN_BUILD_FLAGS=ON >/dev/null
+cmake --build "$top/build" -j "$jobs"
 
-# The unit suite again under AddressSanitizer, LeakSanitizer and
-# UndefinedBehaviorSanitizer, in a tree of its own; any report fails the run.
-# Every test is a process of its own, so a leak is pinned to its test.
-cmake -S "$top" -B "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DHOLLY_BUILD_TESTS=ON \
-  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
-  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-cmake --build "$top/build-asan" -j "$(nproc)" --target unit-tests holly-hollow
-cd "$top/build-asan"
+# The sanitizer tree: one clang tree with AddressSanitizer,
+# LeakSanitizer and UndefinedBehaviorSanitizer built into the game library,
+# for the unit tests and the fuzzers alike. It builds at the lowest priority
+# while the tests below wait on their X servers, so it takes only the
+# processor time they leave.
+sanitize_log="$top/build-sanitize.log"
+(
+  cmake -S "$top" -B "$top/build-sanitize" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DHOLLY_BUILD_TESTS=ON -DHOLLY_BUILD_FUZZERS=ON -DFUZZ_TIME=30 &&
+  nice -n 19 cmake --build "$top/build-sanitize" -j "$jobs" --target unit-tests holly-hollow holly-fuzzers
+) >"$sanitize_log" 2>&1 &
+sanitize_build=$!
+trap 'kill "$sanitize_build" 2>/dev/null || true' EXIT
+
+# Side by side on every core: each real-window test has its own X server.
+# The tests labelled timing measure processor shares or sound against the
+# clock, so they run afterwards, alone, once the sanitizer tree is built.
+cd "$top/build"
+ctest -j "$jobs" -LE timing --output-on-failure
+if ! wait "$sanitize_build"; then
+  tail -n 40 "$sanitize_log"
+  echo "FAIL: the sanitizer tree does not build (whole log: $sanitize_log)" >&2
+  exit 1
+fi
+trap - EXIT
+ctest -L timing --output-on-failure
+
+# The unit suite under the sanitizers (every test a process of its own, so
+# a leak is pinned to its test), side by side with the fuzzers: the level and
+# map loaders, the replay reader, the picture check and the song check under
+# libFuzzer for a bounded time each, and repeated level loads under
+# LeakSanitizer. Any report fails the run.
+cd "$top/build-sanitize"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions="$top/tests/lsan-suppressions.txt" \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest -j "$(nproc)" -E "^(e2e|check)\." --output-on-failure
-
-# The level and map loaders, the replay reader, the picture check and the
-# song check under libFuzzer, and repeated level loads under
-# LeakSanitizer: a clang tree of its own with the sanitizers built into the
-# game library. Each fuzzer runs for a bounded time and must find nothing.
-cmake -S "$top" -B "$top/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DHOLLY_BUILD_FUZZERS=ON -DHOLLY_BUILD_TESTS=OFF >/dev/null
-cmake --build "$top/build-fuzz" -j "$(nproc)" --target holly-fuzzers
-cd "$top/build-fuzz/tests/fuzz"
-ctest -V -j "$(nproc)"
+  ctest -j "$jobs" -E "^(e2e|check)\." --output-on-failure

@@ -9,9 +9,14 @@ SOURCE_DIR=$(cd "$2" && pwd)
 WORK=$(mktemp -d /tmp/holly-nogtest.XXXXXX)
 trap 'rm -rf "$WORK"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# The test command's own tree is built the same way (RelWithDebInfo with
+# Debian's flags), through ccache: what that tree compiled is not compiled
+# again here. ccache compares the compiler, its flags and every file a
+# compilation reads, so the game is still built from this configuration.
 export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-$(command -v ccache || true)}
+export CCACHE_NOHASHDIR=1
 
-cmake -S "$SOURCE_DIR" -B "$WORK/no-gtest" -DCMAKE_BUILD_TYPE=Release \
+cmake -S "$SOURCE_DIR" -B "$WORK/no-gtest" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DHOLLY_DEBIAN_BUILD_FLAGS=ON >"$WORK/configure.out" 2>&1 ||
   { cat "$WORK/configure.out"; fail "configure without GoogleTest failed"; }
 grep -q "GoogleTest not found: the unit tests are left out" "$WORK/configure.out" ||
