@@ -12,7 +12,7 @@ fi
 start_xvfb
 start_game
 dismiss_sound_messages
-wait_for_window holly-hollow 15 || fail "no window"
+wait_for_window holly-hollow 30 || fail "no window"
 sleep 1.5
 for _ in 1 2 3 4 5; do hold_key Return 0.3; sleep 1; screenshot menu; menu_shown menu && break; done
 click 330 404

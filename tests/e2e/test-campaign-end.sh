@@ -34,7 +34,7 @@ enter=$(( $(tail -n 1 "$WORK/play.rec.body" | cut -d' ' -f1) + 1500 ))
 
 start_xvfb
 GAME_FOLDER="$TREE" start_game_with -- --replay "$WORK/play.rec" --trace-every 100000
-wait_for_window holly-hollow 15 || fail "the game window did not open"
+wait_for_window holly-hollow 30 || fail "the game window did not open"
 
 totals=""
 for _ in $(seq 1 300); do

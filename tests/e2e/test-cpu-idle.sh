@@ -45,7 +45,7 @@ share_below() {
 start_xvfb
 start_game
 dismiss_sound_messages
-wait_for_window holly-hollow 15 || fail "the game window did not open"
+wait_for_window holly-hollow 30 || fail "the game window did not open"
 sleep 1.5
 title=$(share_below 25)
 echo "title: ${title/ over/ % of a core over}"

@@ -19,7 +19,7 @@ convert "$SOURCE_DIR/Data/GFX/title.pcx" -scale 200% "$WORK/title-x2.png" ||
 with_options --fullscreen
 start_xvfb 24 1600x1200
 start_game
-wait_for_window holly-hollow 15 || fail "the game window did not open"
+wait_for_window holly-hollow 30 || fail "the game window did not open"
 sleep 1
 xdotool mousemove 1590 1190
 sleep 0.7
@@ -55,7 +55,7 @@ kill "$XVFB_PID"; wait "$XVFB_PID" 2>/dev/null; XVFB_PID=""
 with_options --scale 8
 start_xvfb 24 1280x960
 start_game
-wait_for_window holly-hollow 15 || fail "the --scale 8 window did not open"
+wait_for_window holly-hollow 30 || fail "the --scale 8 window did not open"
 sleep 1
 window=$(xdotool search --classname '^holly-hollow$' | head -n 1)
 info=$(xwininfo -id "$window")

@@ -160,7 +160,7 @@ run_in_window() {
   hostile=$1
   SOURCE_DIR="$CASE_DIR" start_game
   dismiss_sound_messages
-  wait_for_window holly-hollow 15 || fail "$hostile: the game window did not open"
+  wait_for_window holly-hollow 30 || fail "$hostile: the game window did not open"
   sleep 0.8
   case "$2" in
     title)

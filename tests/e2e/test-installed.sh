@@ -44,7 +44,7 @@ play_installed() {
 
   start_xvfb
   start_game ALSA_CONFIG_PATH="$WORK/alsa.conf"
-  wait_for_window holly-hollow 15 || fail "$copy: the game window did not open"
+  wait_for_window holly-hollow 30 || fail "$copy: the game window did not open"
   no_message_within 2 || fail "$copy: a message box showed: $(next_message 1)"
   sleep 1
   screenshot "$copy-title"

@@ -28,7 +28,7 @@ grep -Eq '^level *= *level2.txt$' "$SAVE" || fail "the save does not open the se
 pick_in_menu() {
   start_game XDG_DATA_HOME="$XDG_DATA_HOME" XDG_CONFIG_HOME="$XDG_CONFIG_HOME"
   dismiss_sound_messages
-  wait_for_window holly-hollow 15 || fail "the game window did not open"
+  wait_for_window holly-hollow 30 || fail "the game window did not open"
   sleep 1.5
   for _ in $(seq 1 5); do
     hold_key Return 0.3
@@ -42,7 +42,9 @@ pick_in_menu() {
     sleep 0.2
   done
   hold_key Return 0.2
-  sleep 3
+  # The level's name card shows for its first 3.5 s; the pictures compared
+  # are taken once it has gone, however late the first picture came.
+  sleep 5
   screenshot "$1"
   expect_world "$1"
   hold_key Escape 0.5

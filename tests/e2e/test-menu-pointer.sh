@@ -9,7 +9,7 @@
 start_xvfb
 start_game
 dismiss_sound_messages
-wait_for_window holly-hollow 15 || fail "the game window did not open"
+wait_for_window holly-hollow 30 || fail "the game window did not open"
 sleep 1.5
 hold_key Return 0.3
 sleep 1

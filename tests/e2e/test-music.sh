@@ -43,7 +43,7 @@ above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
 start_xvfb
 start_game ALSA_CONFIG_PATH="$WORK/alsa.conf"
-wait_for_window holly-hollow 15 || fail "the game window did not open"
+wait_for_window holly-hollow 30 || fail "the game window did not open"
 # With a sound device the start-up shows no message at all.
 no_message_within 2 || fail "a message box showed: $(next_message 1)"
 

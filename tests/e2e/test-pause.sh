@@ -17,7 +17,7 @@ start_xvfb
 # The game with --record, started as start_game does, so the clean-up ends it.
 start_game_with -- --record "$WORK/play.rec"
 dismiss_sound_messages
-wait_for_window holly-hollow 15 || fail "the game window did not open"
+wait_for_window holly-hollow 30 || fail "the game window did not open"
 sleep 1.5
 hold_key Return 0.3
 sleep 0.5

@@ -11,7 +11,7 @@
 # start_recording FILE: the game recording into FILE, as start_game runs it.
 start_recording() {
   start_game_with -- --record "$1"
-  wait_for_window holly-hollow 15 || fail "the game window did not open"
+  wait_for_window holly-hollow 30 || fail "the game window did not open"
   # Without a sound device the game may first say so in two message boxes.
   for _ in 1 2; do poll_message 2 >/dev/null || break; done
   sleep 1

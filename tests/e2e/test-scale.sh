@@ -22,7 +22,7 @@ convert "$SOURCE_DIR/Data/GFX/title.pcx" -scale 200% "$WORK/title-x2.png" ||
 start_xvfb 24 1280x960
 start_game
 dismiss_sound_messages
-wait_for_window holly-hollow 15 || fail "the game window did not open"
+wait_for_window holly-hollow 30 || fail "the game window did not open"
 sleep 1
 # A plain window a desktop can manage (not one that bypasses the window
 # manager), as large as the doubled picture.

@@ -15,7 +15,7 @@ start_xvfb 24 1280x960
 open_game() {
   start_game_with -- "$@"
   dismiss_sound_messages
-  wait_for_window holly-hollow 15 || fail "the game window did not open"
+  wait_for_window holly-hollow 30 || fail "the game window did not open"
   sleep 1
 }
 

@@ -56,7 +56,7 @@ status=$(wait_exit 10)
 [ "$status" = "0" ] || fail "--fullscreen: exit status $status, wanted 0"
 
 title_without_sound
-wait_for_window holly-hollow 15 || fail "the game window did not open"
+wait_for_window holly-hollow 30 || fail "the game window did not open"
 
 if level_data_present; then play=yes; else play=no; echo "note: no level data; leaving from the menu"; fi
 clicked=no

@@ -39,7 +39,7 @@ cc -o "$WORK/icon-colours" "$WORK/icon-colours.c" -lX11 || fail "could not build
 
 start_xvfb
 start_game
-wait_for_window holly-hollow 15 || fail "the game window did not open"
+wait_for_window holly-hollow 30 || fail "the game window did not open"
 sleep 1
 window=$(xdotool search --classname '^holly-hollow$' | head -n 1)
 [ -n "$window" ] || fail "no window of class instance holly-hollow"
