@@ -8,6 +8,8 @@
 
 #include <allegro.h>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "game/Game.h"
 #include "world/Block.h"
@@ -101,19 +103,50 @@ std::string traceLine(const Game& game, int frame)
 
 // The hash is of the picture's colours, three bytes a pixel (blue, green,
 // red), so a window drawn in the display's 32-bit pixels hashes as the same
-// picture drawn at 24 bits does in a headless replay.
-uint32_t pictureHash(BITMAP* picture)
+// picture drawn at 24 bits does in a headless replay. A replay hashes every
+// picture it traces, so the hash takes a row eight bytes at a step: each
+// step (rotate, xor the eight bytes in, multiply by an odd number) maps the
+// 64-bit state one to one, so two rows that differ anywhere leave different
+// states; the last step folds the state to 32 bits.
+namespace {
+
+const uint64_t HASH_MULTIPLIER = 0x9E3779B97F4A7C15ull;
+
+uint64_t hashBytes(uint64_t hash, const unsigned char* bytes, size_t count)
 {
-    uint32_t hash = 2166136261u;
-    int iPixelBytes = (bitmap_color_depth(picture) + 7) / 8;
-    int iHashedBytes = iPixelBytes == 4 ? 3 : iPixelBytes;
-    for (int y = 0; y < picture->h; y++) {
-        const unsigned char* row = picture->line[y];
-        for (int x = 0; x < picture->w; x++) {
-            for (int i = 0; i < iHashedBytes; i++) {
-                hash = (hash ^ row[x * iPixelBytes + i]) * 16777619u;
-            }
-        }
+    size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        uint64_t word;
+        memcpy(&word, bytes + i, 8);
+        hash = (((hash << 23) | (hash >> 41)) ^ word) * HASH_MULTIPLIER;
+    }
+    if (i < count) {
+        // The row's last bytes, and how many there are.
+        uint64_t word = 0;
+        memcpy(&word, bytes + i, count - i);
+        hash = (((hash << 23) | (hash >> 41)) ^ word ^ (uint64_t(count - i) << 56)) * HASH_MULTIPLIER;
     }
     return hash;
+}
+
+} // namespace
+
+uint32_t pictureHash(BITMAP* picture)
+{
+    uint64_t hash = 14695981039346656037ull;
+    int iPixelBytes = (bitmap_color_depth(picture) + 7) / 8;
+    size_t rowBytes = static_cast<size_t>(picture->w) * (iPixelBytes == 4 ? 3 : iPixelBytes);
+    std::vector<unsigned char> packed(iPixelBytes == 4 ? rowBytes : 0);
+    for (int y = 0; y < picture->h; y++) {
+        const unsigned char* row = picture->line[y];
+        if (iPixelBytes == 4) {
+            // The colour bytes of each pixel, without the unused fourth.
+            for (int x = 0; x < picture->w; x++) {
+                memcpy(&packed[3 * x], row + 4 * x, 3);
+            }
+            row = packed.data();
+        }
+        hash = hashBytes(hash, row, rowBytes);
+    }
+    return static_cast<uint32_t>(hash ^ (hash >> 32));
 }

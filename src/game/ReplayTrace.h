@@ -27,6 +27,7 @@ std::string traceLine(const Game& game, int frame);
 // totals, "campaign-end time MS caught N friends N".
 void traceCampaignEnd(const Game& game);
 
-// FNV-1a over the picture's pixels, row by row (the bytes of each row that
-// hold pixels, whatever the depth).
+// A hash of the picture's colours, row by row: the bytes of each row that
+// hold pixels, three a pixel at 32 bits (the fourth byte is unused), so the
+// same colours hash the same at 24 and at 32 bits.
 uint32_t pictureHash(BITMAP* picture);

@@ -432,6 +432,21 @@ TEST(PictureHash, TheSameColoursHashTheSameAt24And32Bits)
     // Whatever the unused fourth byte holds.
     reinterpret_cast<unsigned char*>(deep->line[1])[3] = 0xAB;
     EXPECT_EQ(pictureHash(deep), pictureHash(packed));
+    // One colour changed anywhere, in a row's first eight bytes or its last
+    // few, changes the hash; so do two pixels trading places.
+    uint32_t same = pictureHash(packed);
+    for (int x : {0, 2, 6}) {
+        int was = getpixel(packed, x, 2);
+        putpixel(packed, x, 2, was ^ 1);
+        EXPECT_NE(pictureHash(packed), same) << "pixel " << x;
+        putpixel(packed, x, 2, was);
+    }
+    int first = getpixel(packed, 0, 0), second = getpixel(packed, 1, 1);
+    putpixel(packed, 0, 0, second);
+    putpixel(packed, 1, 1, first);
+    EXPECT_NE(pictureHash(packed), same);
+    putpixel(packed, 0, 0, first);
+    putpixel(packed, 1, 1, second);
     putpixel(deep, 6, 2, makecol_depth(32, 1, 2, 3));
     EXPECT_NE(pictureHash(deep), pictureHash(packed));
     destroy_bitmap(deep);
