@@ -226,15 +226,15 @@ double passesOnly(Game& game, int passes)
     return millisecondsSince(start) / passes;
 }
 
-// The cost of one pass, from as many passes as fit in about a second (at
-// least three): a slow pass still gives a figure in a sensible time.
-// With fixedPasses, exactly that many.
-double passCost(Game& game, int fixedPasses = 0)
+// The cost of one pass, from as many passes as fit in about a third of a
+// second (at least three): a slow pass still gives a figure in a sensible
+// time. With fixedPasses, exactly that many.
+double passRound(Game& game, int fixedPasses)
 {
     Clock::time_point start = Clock::now();
     int passes = 0;
     while (fixedPasses > 0 ? passes < fixedPasses
-                           : passes < 3 || (passes < 20000 && millisecondsSince(start) < 1000.0)) {
+                           : passes < 3 || (passes < 20000 && millisecondsSince(start) < 300.0)) {
         msClock += 1;
         if (game.player.alive) {
             game.updatePlayer();
@@ -247,6 +247,19 @@ double passCost(Game& game, int fixedPasses = 0)
     return millisecondsSince(start) / passes;
 }
 
+// The fastest of a few rounds: on a machine other programs share, the
+// rounds another program slowed are left out, for the pass at 1,000 and at
+// 10,000 characters alike.
+double passCost(Game& game, int fixedPasses = 0)
+{
+    const int ROUNDS = 5;
+    double fastest = passRound(game, fixedPasses);
+    for (int round = 1; round < ROUNDS; round++) {
+        fastest = std::min(fastest, passRound(game, fixedPasses));
+    }
+    return fastest;
+}
+
 // Replaces the stress level's characters by a crowd of `count`, of every
 // behaviour, on cells picked at random (two may share a cell).
 void makeCrowd(Game& game, int count)
@@ -255,6 +268,7 @@ void makeCrowd(Game& game, int count)
     srand(count);
     freeList(game.npcs);
     game.npcs = nullptr;
+    ListNode* last = nullptr;
     for (int i = 0; i < count; i++) {
         Npc* npc = new Npc();
         npc->x = 48 + 32 * (rand() % 98);
@@ -264,7 +278,11 @@ void makeCrowd(Game& game, int count)
         npc->moveDelay = 40;
         npc->animDelay = 200;
         npc->sprite = sprite;
-        game.npcs = appendWithIKey(game.npcs, npc, npc->y);
+        // Appended after the last node, as the level loader does: the crowd
+        // is made in a time that grows with its size.
+        last = appendWithIKey(last, npc, npc->y);
+        last = last->link != nullptr ? last->link : last;
+        game.npcs = game.npcs != nullptr ? game.npcs : last;
     }
     game.npcs = sortByIKey(game.npcs);
     game.placeOccupants();
@@ -339,8 +357,8 @@ int main(int argc, char** argv)
         game->player.x = 1616;
         game->player.y = 1616;
         msClock += 100000;
-        passCost(*game, 200);  // the crowd settles
-        printf("%d characters: one game pass %.4f ms\n", crowdOnly, passCost(*game, 200));
+        passRound(*game, 200);  // the crowd settles
+        printf("%d characters: one game pass %.4f ms\n", crowdOnly, passRound(*game, 200));
         fflush(stdout);
         _exit(0);
     }
@@ -361,7 +379,7 @@ int main(int argc, char** argv)
     game->cameraY = 1600;
     game->player.x = 1616;
     game->player.y = 1616;
-    printf("game pass (a millisecond of play), elf standing:\n");
+    printf("game pass (a millisecond of play), elf standing, the fastest of 5 rounds:\n");
     printf("  stress level, 100 characters   %.4f ms\n", passCost(*game));
     makeCrowd(*game, 1000);
     double thousand = passCost(*game);
