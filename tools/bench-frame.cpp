@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "game/Cells.h"
+#include "present/StressLevel.h"
 #include "game/Game.h"
 #include "support/Display.h"
 #include "support/Timing.h"
@@ -161,55 +162,6 @@ void report(const char* name, const Figures& figures, int frames)
     printf("  drawFrame / floor %.2f\n", figures.drawMedian / figures.floorMedian);
 }
 
-// The stress level: the real level's pictures on a generated map and cast.
-void makeStressLevel(Game& game)
-{
-    srand(12345);
-    game.mapWidth = MAP_COLUMNS;
-    game.mapHeight = MAP_ROWS;
-    for (int column = 0; column < MAP_COLUMNS; column++) {
-        for (int row = 0; row < MAP_ROWS; row++) {
-            // Patches of the three terrains with single tiles and tall trees.
-            int patch = ((column / 7) * 31 + (row / 5) * 17) % 5;
-            int code = patch < 3 ? patch + 1 : 0;
-            int roll = rand() % 100;
-            if (roll < 12) {
-                code = 4;
-            } else if (roll < 18) {
-                code = 5 + rand() % 55;
-            }
-            game.map[column][row] = code;
-        }
-    }
-    BITMAP* sprite = game.player.sprite;
-    if (game.npcs != nullptr) {
-        sprite = static_cast<Npc*>(game.npcs->data)->sprite;
-    }
-    BITMAP* blockImage = game.tiles[44];
-    if (game.blocks != nullptr) {
-        blockImage = static_cast<Block*>(game.blocks->data)->image;
-    }
-    for (int i = 0; i < 100; i++) {
-        Npc* npc = new Npc();
-        npc->x = 48 + 32 * (rand() % 98);
-        npc->y = 48 + 32 * (rand() % 98);
-        npc->behaviour = static_cast<Behaviour>(i % 10);
-        npc->canTalk = i % 2 == 0;
-        npc->moveDelay = 40;
-        npc->animDelay = 200;
-        npc->sprite = sprite;
-        game.npcs = appendWithIKey(game.npcs, npc, npc->y);
-        Block* block = new Block();
-        block->x = 32 * (rand() % 100);
-        block->y = 32 * (rand() % 100);
-        block->slides = i % 3 == 0;
-        block->moveDelay = 20;
-        block->image = blockImage;
-        game.blocks = appendWithIKey(game.blocks, block, 0);
-    }
-    game.npcs = sortByIKey(game.npcs);
-}
-
 // The game's passes alone, one per millisecond of game clock.
 double passesOnly(Game& game, int passes)
 {
@@ -352,7 +304,7 @@ int main(int argc, char** argv)
     game->overlay = create_bitmap(640, 400);
 
     if (crowdOnly > 0) {
-        makeStressLevel(*game);
+        stresslevel::make(*game);
         makeCrowd(*game, crowdOnly);
         game->player.x = 1616;
         game->player.y = 1616;
@@ -370,7 +322,7 @@ int main(int argc, char** argv)
     printf("  one game pass (a millisecond of play) %.4f ms\n", passesOnly(*game, 20000));
     printf("  whole frame (passes and drawing, 7 ms of clock each) %.3f ms\n", wholeFrames(*game, std::min(frames, 2000)));
 
-    makeStressLevel(*game);
+    stresslevel::make(*game);
     Figures stress = measure(*game, frames);
     report("stress level (100 x 100, 100 characters, 100 blocks)", stress, frames);
     printf("stress / real drawFrame %.2f\n", stress.drawMedian / shipped.drawMedian);
