@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "game/Cells.h"
+#include "present/StressLevel.h"
 #include "game/Game.h"
 #include "support/Display.h"
 #include "support/Timing.h"
@@ -161,55 +162,6 @@ void report(const char* name, const Figures& figures, int frames)
     printf("  drawFrame / floor %.2f\n", figures.drawMedian / figures.floorMedian);
 }
 
-// The stress level: the real level's pictures on a generated map and cast.
-void makeStressLevel(Game& game)
-{
-    srand(12345);
-    game.mapWidth = MAP_COLUMNS;
-    game.mapHeight = MAP_ROWS;
-    for (int column = 0; column < MAP_COLUMNS; column++) {
-        for (int row = 0; row < MAP_ROWS; row++) {
-            // Patches of the three terrains with single tiles and tall trees.
-            int patch = ((column / 7) * 31 + (row / 5) * 17) % 5;
-            int code = patch < 3 ? patch + 1 : 0;
-            int roll = rand() % 100;
-            if (roll < 12) {
-                code = 4;
-            } else if (roll < 18) {
-                code = 5 + rand() % 55;
-            }
-            game.map[column][row] = code;
-        }
-    }
-    BITMAP* sprite = game.player.sprite;
-    if (game.npcs != nullptr) {
-        sprite = static_cast<Npc*>(game.npcs->data)->sprite;
-    }
-    BITMAP* blockImage = game.tiles[44];
-    if (game.blocks != nullptr) {
-        blockImage = static_cast<Block*>(game.blocks->data)->image;
-    }
-    for (int i = 0; i < 100; i++) {
-        Npc* npc = new Npc();
-        npc->x = 48 + 32 * (rand() % 98);
-        npc->y = 48 + 32 * (rand() % 98);
-        npc->behaviour = static_cast<Behaviour>(i % 10);
-        npc->canTalk = i % 2 == 0;
-        npc->moveDelay = 40;
-        npc->animDelay = 200;
-        npc->sprite = sprite;
-        game.npcs = appendWithIKey(game.npcs, npc, npc->y);
-        Block* block = new Block();
-        block->x = 32 * (rand() % 100);
-        block->y = 32 * (rand() % 100);
-        block->slides = i % 3 == 0;
-        block->moveDelay = 20;
-        block->image = blockImage;
-        game.blocks = appendWithIKey(game.blocks, block, 0);
-    }
-    game.npcs = sortByIKey(game.npcs);
-}
-
 // The game's passes alone, one per millisecond of game clock.
 double passesOnly(Game& game, int passes)
 {
@@ -226,15 +178,15 @@ double passesOnly(Game& game, int passes)
     return millisecondsSince(start) / passes;
 }
 
-// The cost of one pass, from as many passes as fit in about a second (at
-// least three): a slow pass still gives a figure in a sensible time.
-// With fixedPasses, exactly that many.
-double passCost(Game& game, int fixedPasses = 0)
+// The cost of one pass, from as many passes as fit in about a third of a
+// second (at least three): a slow pass still gives a figure in a sensible
+// time. With fixedPasses, exactly that many.
+double passRound(Game& game, int fixedPasses)
 {
     Clock::time_point start = Clock::now();
     int passes = 0;
     while (fixedPasses > 0 ? passes < fixedPasses
-                           : passes < 3 || (passes < 20000 && millisecondsSince(start) < 1000.0)) {
+                           : passes < 3 || (passes < 20000 && millisecondsSince(start) < 300.0)) {
         msClock += 1;
         if (game.player.alive) {
             game.updatePlayer();
@@ -247,6 +199,19 @@ double passCost(Game& game, int fixedPasses = 0)
     return millisecondsSince(start) / passes;
 }
 
+// The fastest of a few rounds: on a machine other programs share, the
+// rounds another program slowed are left out, for the pass at 1,000 and at
+// 10,000 characters alike.
+double passCost(Game& game, int fixedPasses = 0)
+{
+    const int ROUNDS = 5;
+    double fastest = passRound(game, fixedPasses);
+    for (int round = 1; round < ROUNDS; round++) {
+        fastest = std::min(fastest, passRound(game, fixedPasses));
+    }
+    return fastest;
+}
+
 // Replaces the stress level's characters by a crowd of `count`, of every
 // behaviour, on cells picked at random (two may share a cell).
 void makeCrowd(Game& game, int count)
@@ -255,6 +220,7 @@ void makeCrowd(Game& game, int count)
     srand(count);
     freeList(game.npcs);
     game.npcs = nullptr;
+    ListNode* last = nullptr;
     for (int i = 0; i < count; i++) {
         Npc* npc = new Npc();
         npc->x = 48 + 32 * (rand() % 98);
@@ -264,7 +230,11 @@ void makeCrowd(Game& game, int count)
         npc->moveDelay = 40;
         npc->animDelay = 200;
         npc->sprite = sprite;
-        game.npcs = appendWithIKey(game.npcs, npc, npc->y);
+        // Appended after the last node, as the level loader does: the crowd
+        // is made in a time that grows with its size.
+        last = appendWithIKey(last, npc, npc->y);
+        last = last->link != nullptr ? last->link : last;
+        game.npcs = game.npcs != nullptr ? game.npcs : last;
     }
     game.npcs = sortByIKey(game.npcs);
     game.placeOccupants();
@@ -334,13 +304,13 @@ int main(int argc, char** argv)
     game->overlay = create_bitmap(640, 400);
 
     if (crowdOnly > 0) {
-        makeStressLevel(*game);
+        stresslevel::make(*game);
         makeCrowd(*game, crowdOnly);
         game->player.x = 1616;
         game->player.y = 1616;
         msClock += 100000;
-        passCost(*game, 200);  // the crowd settles
-        printf("%d characters: one game pass %.4f ms\n", crowdOnly, passCost(*game, 200));
+        passRound(*game, 200);  // the crowd settles
+        printf("%d characters: one game pass %.4f ms\n", crowdOnly, passRound(*game, 200));
         fflush(stdout);
         _exit(0);
     }
@@ -352,7 +322,7 @@ int main(int argc, char** argv)
     printf("  one game pass (a millisecond of play) %.4f ms\n", passesOnly(*game, 20000));
     printf("  whole frame (passes and drawing, 7 ms of clock each) %.3f ms\n", wholeFrames(*game, std::min(frames, 2000)));
 
-    makeStressLevel(*game);
+    stresslevel::make(*game);
     Figures stress = measure(*game, frames);
     report("stress level (100 x 100, 100 characters, 100 blocks)", stress, frames);
     printf("stress / real drawFrame %.2f\n", stress.drawMedian / shipped.drawMedian);
@@ -361,7 +331,7 @@ int main(int argc, char** argv)
     game->cameraY = 1600;
     game->player.x = 1616;
     game->player.y = 1616;
-    printf("game pass (a millisecond of play), elf standing:\n");
+    printf("game pass (a millisecond of play), elf standing, the fastest of 5 rounds:\n");
     printf("  stress level, 100 characters   %.4f ms\n", passCost(*game));
     makeCrowd(*game, 1000);
     double thousand = passCost(*game);

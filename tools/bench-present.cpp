@@ -4,12 +4,16 @@
 // (peer-present, built beside this program) showing a still picture at the
 // same rate, depth and scale. Prints both shares of a core and their ratio.
 // Run from the folder that holds Data, with an X server big enough for the
-// scale:  build/bench-present [seconds] [scale] [depth]
-// (depth: 24 or 32 instead of the game's own choice, for both programs)
+// scale:  build/bench-present [--stress] [seconds] [scale] [depth]
+// (depth: 24 or 32 instead of the game's own choice, for both programs;
+// --stress: the elf walks on the stress level of bench-frame, 100 x 100
+// cells with 100 characters and 100 blocks, instead of the village)
 #include <string>
+#include <vector>
 
 #include "game/Game.h"
 #include "present/PresentBench.h"
+#include "present/StressLevel.h"
 #include "support/Timing.h"
 
 namespace {
@@ -38,11 +42,20 @@ std::string runPeer(const char* self, double seconds, int scale, int depth)
 
 int main(int argc, char** argv)
 {
-    double seconds = argc > 1 ? atof(argv[1]) : 10.0;
-    int scale = argc > 2 ? atoi(argv[2]) : 1;
-    int depth = argc > 3 ? atoi(argv[3]) : 0;
+    bool stress = false;
+    std::vector<const char*> figures;
+    for (int i = 1; i < argc; i++) {
+        if (std::string(argv[i]) == "--stress") {
+            stress = true;
+        } else {
+            figures.push_back(argv[i]);
+        }
+    }
+    double seconds = figures.size() > 0 ? atof(figures[0]) : 10.0;
+    int scale = figures.size() > 1 ? atoi(figures[1]) : 1;
+    int depth = figures.size() > 2 ? atoi(figures[2]) : 0;
     if (seconds <= 0 || scale < 1) {
-        fprintf(stderr, "usage: bench-present [seconds] [scale] [depth]\n");
+        fprintf(stderr, "usage: bench-present [--stress] [seconds] [scale] [depth]\n");
         return 2;
     }
     std::string peerLine = runPeer(argv[0], seconds, scale, depth);
@@ -66,6 +79,12 @@ int main(int argc, char** argv)
     clear_bitmap(game->backBuffer);
     game->view = create_sub_bitmap(game->backBuffer, 0, 0, 640, 400);
     game->overlay = create_bitmap(640, 400);
+    if (stress) {
+        stresslevel::make(*game);
+        game->player.x = stresslevel::ELF_X;
+        game->player.y = stresslevel::ELF_Y;
+        game->placeOccupants();
+    }
 
     // The elf walks east and west, 1.5 s each way, as in the CPU test.
     int picture = 0;
@@ -85,7 +104,8 @@ int main(int argc, char** argv)
         game->drawFrame();
     });
     printf("%s", peerLine.c_str());
-    printf("game, elf walking: %.2f %% of a core, %d-bit, scale %d\n", share, bitmap_color_depth(screen), scale);
+    printf("game, elf walking%s: %.2f %% of a core, %d-bit, scale %d\n", stress ? " on the stress level" : "", share,
+           bitmap_color_depth(screen), scale);
     printf("game / peer %.2f\n", share / peer);
     fflush(stdout);
     _exit(0);

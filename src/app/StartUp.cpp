@@ -156,7 +156,7 @@ void startUp()
     setEffectsSwitch(setEffectsEnabled);
     applySoundSettings(runSettings());
     // Without the millisecond clock nothing in the game would ever move.
-    if (install_int_ex(msTimerCallback, MSEC_TO_TIMER(1)) != 0) {
+    if (!installTimerInterrupt()) {
         failWithReport("ERROR:  Failed to install timer interrupt.  Terminating program.\n");
     }
     followTimer();

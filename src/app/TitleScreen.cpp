@@ -11,6 +11,7 @@
 #include "support/Display.h"
 #include "support/Fatal.h"
 #include "support/InputSeam.h"
+#include "support/Timing.h"
 #include "support/Music.h"
 #include "support/NamedColour.h"
 #include "support/Pictures.h"
@@ -54,6 +55,7 @@ int waitForTitleChoice(BITMAP* shown)
     // the clock moves on.
     int choice = TITLE_ENTER;
     PointerWatch watch;
+    restTimerOnMonotonicClock();
     startLoop();
     inputPass();
     // The title ends on Enter or a button, and also once the input has

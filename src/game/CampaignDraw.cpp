@@ -157,6 +157,7 @@ void Game::showCampaignEnd()
     BITMAP* picture = create_bitmap(screenWidth, screenHeight);
     bool armed = false;
     int twinkle = -1;
+    restTimerOnMonotonicClock();
     startLoop();
     inputPass();
     while (!key[KEY_ESC]) {

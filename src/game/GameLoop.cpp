@@ -9,9 +9,11 @@
 #include "game/ReplayTrace.h"
 #include "support/Bitmaps.h"
 #include "support/DataPath.h"
+#include "support/Fatal.h"
 #include "support/InputSeam.h"
 #include "support/Keyboard.h"
 #include "support/Music.h"
+#include "support/Timing.h"
 
 namespace {
 
@@ -59,6 +61,11 @@ void Game::gameLoop()
     pauseKeyHeld = true;
 
     // One pass per millisecond of game clock; a picture only when one is due.
+    // The title and the menus rested on the monotonic clock; a play runs on
+    // the 1 ms interrupt.
+    if (!runTimerOnInterrupt()) {
+        failWithReport("ERROR:  Failed to install timer interrupt.  Terminating program.\n");
+    }
     inputPass();
     startLoop();
     while (!key[KEY_ESC] && !quitRequested) {

@@ -10,6 +10,7 @@
 #include "support/DepthColour.h"
 #include "support/Display.h"
 #include "support/InputSeam.h"
+#include "support/Timing.h"
 #include "support/NamedColour.h"
 #include "support/Pictures.h"
 
@@ -210,6 +211,7 @@ bool Game::mainMenu()
     // pointer (which the library draws into it) or its buttons have changed.
     MenuState state;
     PointerWatch watch;
+    restTimerOnMonotonicClock();
     startLoop();
     while (!state.chosen && !state.leave) {
         inputPass();

@@ -46,11 +46,31 @@ bool waitsForElf(const Npc& npc, const Player& player)
     return apartX >= -1 && apartX <= 1 && apartY >= -1 && apartY <= 1 && (apartX != 0 || apartY != 0);
 }
 
+// How many characters ahead of the one updating the pass asks for the next
+// records: the list runs in depth order, not in the order the records lie in
+// memory, so on a large level each record would otherwise be a wait.
+const int READ_AHEAD = 6;
+
+// The fields every pass reads lie in a record's first cache line.
+void readAhead(const ListNode* node)
+{
+    __builtin_prefetch(node->data);
+}
+
 } // namespace
 
 void Game::updateNpcs()
 {
+    ListNode* ahead = npcs;
+    for (int i = 0; i < READ_AHEAD && ahead != nullptr; i++) {
+        readAhead(ahead);
+        ahead = ahead->link;
+    }
     for (ListNode* node = npcs; node != nullptr; node = node->link) {
+        if (ahead != nullptr) {
+            readAhead(ahead);
+            ahead = ahead->link;
+        }
         Npc* npc = static_cast<Npc*>(node->data);
         int oldX = npc->x;
         int oldY = npc->y;

@@ -42,6 +42,7 @@
 #include "support/Display.h"
 #include "support/Gamepad.h"
 #include "support/InputFile.h"
+#include "support/LibraryThread.h"
 #include "support/QuitSignal.h"
 #include "support/Timing.h"
 
@@ -108,7 +109,7 @@ int clockNow()
 // safe across the counters' wrap.
 int lagBehindTimer()
 {
-    return static_cast<int>(static_cast<unsigned int>(timerClock.load(std::memory_order_relaxed))
+    return static_cast<int>(static_cast<unsigned int>(timerNow())
                             - static_cast<unsigned int>(clockNow()));
 }
 
@@ -488,9 +489,12 @@ bool atPictureBoundary()
     return static_cast<unsigned int>(clockNow()) % PICTURE_INTERVAL_MS == 0;
 }
 
+// A resting screen (its clock on the monotonic clock) also holds the
+// library's background thread while it sleeps; see LibraryThread.h.
 void restUntilTimerCatchesUp()
 {
     for (int lead = -lagBehindTimer(); lead > 0; lead = -lagBehindTimer()) {
+        LibraryThreadHold hold(timerOnMonotonicClock());
         std::this_thread::sleep_for(std::chrono::milliseconds(lead));
     }
 }
@@ -778,7 +782,7 @@ bool pictureDue()
 
 void followTimer()
 {
-    timerClock = clockNow();
+    setTimerClock(clockNow());
     followingTimer = true;
 }
 
@@ -807,7 +811,7 @@ void finishPass()
         InputEvent jump;
         jump.stamp = clockNow();
         jump.kind = InputEvent::CLOCK;
-        jump.x = timerClock.load(std::memory_order_relaxed);
+        jump.x = timerNow();
         writeEvent(jump);
         msClock = jump.x;
         return;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "support/Console.h"
+#include "support/RecordPool.h"
 
 namespace {
 
@@ -33,17 +34,28 @@ ListNode* appendNode(ListNode* list, ListNode* node)
     return list;
 }
 
+// A node's own room, from the nodes' pool: the nodes of a list lie side by
+// side, so walking a long list stays in few cache lines.
+ListNode* takeNode()
+{
+    ListNode* node = static_cast<ListNode*>(poolOf<ListNode>().take());
+    memset(node, 0, sizeof *node);
+    return node;
+}
+
+void giveNode(ListNode* node)
+{
+    poolOf<ListNode>().give(node);
+}
+
 } // namespace
 
 ListNode* createNode()
 {
-    ListNode* node = static_cast<ListNode*>(calloc(1, sizeof(ListNode)));
-    if (!checkMemory(node)) {
-        return NULL;
-    }
+    ListNode* node = takeNode();
     node->cKey = static_cast<char*>(malloc(NODE_CKEY_SIZE));
     if (!checkMemory(node->cKey)) {
-        free(node);
+        giveNode(node);
         return NULL;
     }
     node->cKey[0] = '\0';
@@ -55,14 +67,11 @@ ListNode* createNode()
 
 ListNode* copyNode(const ListNode* source)
 {
-    ListNode* node = static_cast<ListNode*>(calloc(1, sizeof(ListNode)));
-    if (!checkMemory(node)) {
-        return NULL;
-    }
+    ListNode* node = takeNode();
     size_t length = strlen(source->cKey);
     node->cKey = static_cast<char*>(malloc(length + 1));
     if (!checkMemory(node->cKey)) {
-        free(node);
+        giveNode(node);
         return NULL;
     }
     memcpy(node->cKey, source->cKey, length + 1);
@@ -124,7 +133,7 @@ void freeList(ListNode* list)
     while (list != NULL) {
         ListNode* next = list->link;
         free(list->cKey);
-        free(list);
+        giveNode(list);
         list = next;
     }
 }

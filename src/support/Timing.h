@@ -19,6 +19,34 @@ extern std::atomic<int> timerClock;
 // The timer callback: one tick of the 1000 Hz timer.
 void msTimerCallback();
 
+// Where timerClock comes from while the game runs live. While a play runs,
+// the library's 1 ms interrupt moves it; while the title and the menus rest,
+// the interrupt is off and the clock is read from the system's monotonic
+// clock, so a screen that only waits for its next picture does not wake the
+// process a thousand times a second. Either way it counts real milliseconds,
+// and each source goes on from where the other left it.
+
+// Start-up: installs the 1 ms interrupt. False when it cannot be installed.
+bool installTimerInterrupt();
+// The title and the menus rest: the interrupt is removed and the monotonic
+// clock moves timerClock. Does nothing where no interrupt was ever
+// installed (a headless replay).
+void restTimerOnMonotonicClock();
+// A play runs: the interrupt moves timerClock again. False when it cannot be
+// installed again; true where no interrupt was ever installed.
+bool runTimerOnInterrupt();
+// timerClock as it is now: brought up to the monotonic clock first while
+// that is its source.
+int timerNow();
+// Sets timerClock to ms; the current source goes on from there.
+void setTimerClock(int ms);
+// Whether the monotonic clock moves timerClock now.
+bool timerOnMonotonicClock();
+// Tests: removes the interrupt and forgets both sources, as before start-up;
+// from then on the interrupt is installed and removed by these two functions
+// (the library's own when null: it has no timer without a display).
+void resetTimerSources(bool (*install)() = nullptr, void (*remove)() = nullptr);
+
 // |now - stamp| as a distance on the wrapping 32-bit clock. The clock counter
 // wraps after about 24.8 days; computing the difference in unsigned
 // arithmetic keeps that free of signed overflow, and the distance is the

@@ -1,11 +1,14 @@
 // A pushable 32 x 32 block; sliding blocks run until something stops them.
 #pragma once
 
+#include <cstddef>
+
 #include "world/Direction.h"
 
 struct BITMAP;
+class RecordPool;
 
-class Block {
+class Block final {
 public:
     int x;             // world x of the block's top-left corner
     int y;
@@ -20,6 +23,11 @@ public:
     int occupancySlot; // the cell the game's occupancy grid holds it in
 
     Block();
+
+    // Made side by side in the records' own pool (support/RecordPool.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* record);
+    static RecordPool& pool();
 
     void update();
     void step();

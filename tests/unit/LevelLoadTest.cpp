@@ -15,6 +15,8 @@
 #include "support/Display.h"
 #include "PcxFiles.h"
 #include "support/Fatal.h"
+#include "support/LinkedList.h"
+#include "support/RecordPool.h"
 #include "support/Timing.h"
 #include "game/Game.h"
 #include "world/Block.h"
@@ -482,6 +484,11 @@ TEST_F(LevelLoadTest, RepeatedLoadsDoNotGrowTheHeap)
         game->loadLevel();
     }
     size_t settled = heapInUse();
+    struct {
+        size_t characters;
+        size_t blocks;
+        size_t nodes;
+    } settledPools{Npc::pool().inUse(), Block::pool().inUse(), poolOf<ListNode>().inUse()};
     const int loads = 100;
     for (int i = 0; i < loads; i++) {
         game->loadLevel();
@@ -489,6 +496,11 @@ TEST_F(LevelLoadTest, RepeatedLoadsDoNotGrowTheHeap)
     // Losing even one list node (about 60 bytes) a load would add 6 KB.
     long growth = static_cast<long>(heapInUse()) - static_cast<long>(settled);
     EXPECT_LT(growth, 4096) << "heap grew by " << growth << " bytes over " << loads << " loads";
+    // The characters, blocks and list nodes live in their own pools, which
+    // the heap's figure does not see: each holds just the last load's.
+    EXPECT_EQ(Npc::pool().inUse(), settledPools.characters);
+    EXPECT_EQ(Block::pool().inUse(), settledPools.blocks);
+    EXPECT_EQ(poolOf<ListNode>().inUse(), settledPools.nodes);
 }
 
 TEST_F(LevelLoadTest, WhatTheGameLoopFreedIsNotFreedAgain)

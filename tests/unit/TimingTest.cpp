@@ -1,7 +1,10 @@
 // The timing gate every timed action goes through, on the millisecond clock
 // set directly.
+#include <atomic>
+#include <chrono>
 #include <climits>
 #include <gtest/gtest.h>
+#include <thread>
 
 #include "support/Timing.h"
 
@@ -112,4 +115,133 @@ TEST_F(TimingGate, TheTimerCallbackAddsOneMillisecondAndWraps)
     timerClock = INT_MAX;
     msTimerCallback();
     EXPECT_EQ(timerClock.load(), INT_MIN);
+}
+
+namespace {
+
+// The interrupt as the library would run it, driven by hand: installed, it
+// is a thread that calls the callback once a millisecond.
+std::atomic<bool> ticking{false};
+std::thread ticker;
+
+bool startTicking()
+{
+    ticking = true;
+    ticker = std::thread([] {
+        while (ticking) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (ticking) {
+                msTimerCallback();
+            }
+        }
+    });
+    return true;
+}
+
+void stopTicking()
+{
+    ticking = false;
+    ticker.join();
+}
+
+bool refuseInterrupt()
+{
+    return false;
+}
+
+// The live timer clock's two sources: the 1 ms interrupt (a stand-in for
+// the library's: it has no timer without a display) and the monotonic clock
+// the title and the menus rest on.
+class TimerSources : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetTimerSources(startTicking, stopTicking);
+        ASSERT_TRUE(installTimerInterrupt());
+    }
+    void TearDown() override
+    {
+        resetTimerSources();
+        timerClock = 0;
+    }
+
+    static void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+    // How far timerNow() moves over a sleep of ms milliseconds: about ms
+    // (a sleeping ticker may lose a few), and not far more even on a busy
+    // machine.
+    static void expectMovesWithRealTime(int ms, int lost)
+    {
+        int before = timerNow();
+        sleepMs(ms);
+        int moved = static_cast<int>(static_cast<unsigned int>(timerNow()) - static_cast<unsigned int>(before));
+        EXPECT_GE(moved, ms - lost);
+        EXPECT_LE(moved, ms + 60);
+    }
+};
+
+} // namespace
+
+// Switching either way, the clock goes on from where it stood (no jump, no
+// step back) and keeps counting real milliseconds; a source switched to
+// twice stays as it is; a clock set while resting goes on from there, over
+// the counter's wrap; an interrupt that cannot be put back says so.
+TEST_F(TimerSources, EachSourceGoesOnFromTheOtherAndCountsRealMilliseconds)
+{
+    EXPECT_FALSE(timerOnMonotonicClock());
+    setTimerClock(5000);
+    sleepMs(5);
+    EXPECT_GT(timerNow(), 5000);
+
+    int before = timerNow();
+    restTimerOnMonotonicClock();
+    restTimerOnMonotonicClock();
+    EXPECT_TRUE(timerOnMonotonicClock());
+    EXPECT_FALSE(ticking);
+    int after = timerNow();
+    EXPECT_GE(after - before, 0);
+    EXPECT_LE(after - before, 5);
+    expectMovesWithRealTime(40, 1);
+
+    // Resting, nothing but timerNow() moves the clock.
+    int stored = timerClock.load();
+    sleepMs(20);
+    EXPECT_EQ(timerClock.load(), stored);
+
+    setTimerClock(INT_MAX - 5);
+    sleepMs(20);
+    int wrapped = timerNow();
+    EXPECT_GE(wrapped, INT_MIN + 14);
+    EXPECT_LT(wrapped, INT_MIN + 80);
+
+    setTimerClock(9000);
+    before = timerNow();
+    ASSERT_TRUE(runTimerOnInterrupt());
+    ASSERT_TRUE(runTimerOnInterrupt());
+    EXPECT_FALSE(timerOnMonotonicClock());
+    EXPECT_TRUE(ticking);
+    after = timerNow();
+    EXPECT_GE(after - before, 0);
+    EXPECT_LE(after - before, 5);
+    sleepMs(5);
+    EXPECT_GT(timerNow(), after);
+
+    restTimerOnMonotonicClock();
+    resetTimerSources(refuseInterrupt, stopTicking);
+    EXPECT_FALSE(installTimerInterrupt());
+}
+
+// Without an interrupt installed at start-up (a headless replay), resting
+// changes nothing and a play needs no interrupt.
+TEST(TimerSourcesHeadless, WithoutAnInterruptNothingSwitches)
+{
+    resetTimerSources(refuseInterrupt, stopTicking);
+    timerClock = 77;
+    restTimerOnMonotonicClock();
+    EXPECT_FALSE(timerOnMonotonicClock());
+    EXPECT_EQ(timerNow(), 77);
+    EXPECT_TRUE(runTimerOnInterrupt());
+    EXPECT_EQ(timerNow(), 77);
+    resetTimerSources();
+    timerClock = 0;
 }
