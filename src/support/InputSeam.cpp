@@ -42,7 +42,6 @@
 #include "support/Display.h"
 #include "support/Gamepad.h"
 #include "support/InputFile.h"
-#include "support/LibraryThread.h"
 #include "support/QuitSignal.h"
 #include "support/Timing.h"
 
@@ -489,12 +488,9 @@ bool atPictureBoundary()
     return static_cast<unsigned int>(clockNow()) % PICTURE_INTERVAL_MS == 0;
 }
 
-// A resting screen (its clock on the monotonic clock) also holds the
-// library's background thread while it sleeps; see LibraryThread.h.
 void restUntilTimerCatchesUp()
 {
     for (int lead = -lagBehindTimer(); lead > 0; lead = -lagBehindTimer()) {
-        LibraryThreadHold hold(timerOnMonotonicClock());
         std::this_thread::sleep_for(std::chrono::milliseconds(lead));
     }
 }

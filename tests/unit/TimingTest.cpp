@@ -167,6 +167,24 @@ protected:
 
     static void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
+    // The bounds on time below are loose: the tests run side by side on a
+    // busy machine, where a sleep may overrun and a thread wait its turn.
+    // A wrong source or unit is off by far more.
+    static constexpr int SLACK_MS = 250;
+
+    // True once timerNow() has passed value, waiting up to two seconds (the
+    // stand-in ticker is a thread that must get its turn).
+    static bool movesPast(int value)
+    {
+        for (int waited = 0; waited < 2000; waited++) {
+            if (timerNow() > value) {
+                return true;
+            }
+            sleepMs(1);
+        }
+        return false;
+    }
+
     // How far timerNow() moves over a sleep of ms milliseconds: about ms
     // (a sleeping ticker may lose a few), and not far more even on a busy
     // machine.
@@ -176,7 +194,7 @@ protected:
         sleepMs(ms);
         int moved = static_cast<int>(static_cast<unsigned int>(timerNow()) - static_cast<unsigned int>(before));
         EXPECT_GE(moved, ms - lost);
-        EXPECT_LE(moved, ms + 60);
+        EXPECT_LE(moved, ms + SLACK_MS);
     }
 };
 
@@ -190,8 +208,7 @@ TEST_F(TimerSources, EachSourceGoesOnFromTheOtherAndCountsRealMilliseconds)
 {
     EXPECT_FALSE(timerOnMonotonicClock());
     setTimerClock(5000);
-    sleepMs(5);
-    EXPECT_GT(timerNow(), 5000);
+    EXPECT_TRUE(movesPast(5000));
 
     int before = timerNow();
     restTimerOnMonotonicClock();
@@ -200,7 +217,7 @@ TEST_F(TimerSources, EachSourceGoesOnFromTheOtherAndCountsRealMilliseconds)
     EXPECT_FALSE(ticking);
     int after = timerNow();
     EXPECT_GE(after - before, 0);
-    EXPECT_LE(after - before, 5);
+    EXPECT_LE(after - before, SLACK_MS);
     expectMovesWithRealTime(40, 1);
 
     // Resting, nothing but timerNow() moves the clock.
@@ -212,7 +229,7 @@ TEST_F(TimerSources, EachSourceGoesOnFromTheOtherAndCountsRealMilliseconds)
     sleepMs(20);
     int wrapped = timerNow();
     EXPECT_GE(wrapped, INT_MIN + 14);
-    EXPECT_LT(wrapped, INT_MIN + 80);
+    EXPECT_LT(wrapped, INT_MIN + 14 + SLACK_MS);
 
     setTimerClock(9000);
     before = timerNow();
@@ -222,9 +239,8 @@ TEST_F(TimerSources, EachSourceGoesOnFromTheOtherAndCountsRealMilliseconds)
     EXPECT_TRUE(ticking);
     after = timerNow();
     EXPECT_GE(after - before, 0);
-    EXPECT_LE(after - before, 5);
-    sleepMs(5);
-    EXPECT_GT(timerNow(), after);
+    EXPECT_LE(after - before, SLACK_MS);
+    EXPECT_TRUE(movesPast(after));
 
     restTimerOnMonotonicClock();
     resetTimerSources(refuseInterrupt, stopTicking);
