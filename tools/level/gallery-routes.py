@@ -82,12 +82,16 @@ def elf_at(level, events, t):
     os.replace(rec.name, "/tmp/holly-route-last.rec")
     last = [line for line in trace if line.startswith("end ")][-1].split()
     if last[9] != "1":
-        sys.exit(f"the elf is caught by {t}: {last[:10]}")
+        raise Caught(f"the elf is caught by {t}: {last[:10]}")
     SEEN[(level, text)] = (int(last[6]), int(last[7]))
     return SEEN[(level, text)]
 
 
 SEEN = {}
+
+
+class Caught(Exception):
+    pass
 
 
 def aimed(level, events, t, legs):
@@ -102,21 +106,34 @@ def aimed(level, events, t, legs):
             more, t = walk(t, [(key, held / (STEP_MS * 32 / 5)) if isinstance(what, tuple) else leg])
             events = events + more
             continue
-        x, y = elf_at(level, events, t)
-        now = (x - 16) / 32 if key in ("LEFT", "RIGHT") else y / 32
-        goal = what + 0.5
-        held = round(abs(goal - now) * 32 / 5 * STEP_MS)
-        for _ in range(4):
-            trial = events + [(t, f"down {key}"), (t + held, f"up {key}")]
-            x, y = elf_at(level, trial, t + held + 100)
-            reached = (x - 16) / 32 if key in ("LEFT", "RIGHT") else y / 32
-            miss = reached - goal if key in ("RIGHT", "DOWN") else goal - reached
-            if abs(miss) < 0.2:
+        for waited in range(16):
+            try:
+                events, t = aimed_leg(level, events, t, key, what)
                 break
-            held = max(20, round(held - miss * 32 / 5 * STEP_MS))
-        events = trial
-        t += held + 100
+            except Caught:
+                # Someone walks across the way: wait a little for them to pass.
+                t += 250
+        else:
+            sys.exit(f"the elf is caught on the way to {key} {what} at {t}")
     return events, t
+
+
+def aimed_leg(level, events, t, key, what):
+    """One key held from t until the elf stands in the middle of cell
+    column or row `what`, timed from where it stands, then 100 ms more."""
+    x, y = elf_at(level, events, t)
+    now = (x - 16) / 32 if key in ("LEFT", "RIGHT") else y / 32
+    goal = what + 0.5
+    held = round(abs(goal - now) * 32 / 5 * STEP_MS)
+    for _ in range(4):
+        trial = events + [(t, f"down {key}"), (t + held, f"up {key}")]
+        x, y = elf_at(level, trial, t + held + 100)
+        reached = (x - 16) / 32 if key in ("LEFT", "RIGHT") else y / 32
+        miss = reached - goal if key in ("RIGHT", "DOWN") else goal - reached
+        if abs(miss) < 0.2:
+            break
+        held = max(20, round(held - miss * 32 / 5 * STEP_MS))
+    return trial, t + held + 100
 
 
 def rams_yard(events, t):
@@ -134,8 +151,16 @@ def rams_yard(events, t):
         ("#", "Through the third gate, south, and west to the hedge: the last ram charges south past the elf stepping east."),
         ("DOWN", 35), ("LEFT", 15), ("RIGHT", 16), ("wait", 700),
         ("#", "North to the rock, west through the last gate while the ram comes back north."),
-        ("UP", ("wall", 1000)), ("LEFT", 13), ("DOWN", 34), ("LEFT", ("wall", 1800)),
-        ("#", "A word with the keeper."), ("SPACE", "LEFT")])
+        ("UP", ("wall", 1000)), ("LEFT", 13),
+        ("#", "West to the gap and south into the lower yard: its gates' rams charge west, into rocks and hedges."),
+        ("LEFT", 7), ("DOWN", 50),
+        ("#", "East below the ram at the rock: it charges south past the elf; north to the first gate."),
+        ("RIGHT", 17), ("UP", 45),
+        ("#", "Through it and east below the second gate's ram, which charges south; north and through that gate."),
+        ("RIGHT", 29), ("UP", 41), ("RIGHT", 40),
+        ("#", "South to the last gate and through it; north to the path and east to the keeper."),
+        ("DOWN", 48), ("RIGHT", 43), ("UP", 47), ("RIGHT", 54),
+        ("#", "A word with the keeper."), ("SPACE", "RIGHT")])
 
 
 def cloister_legs(windows):
@@ -166,19 +191,33 @@ def lower_hall(events, t):
     end to the keeper in the wood."""
     return aimed("Data/Levels/level4.txt", events, t, [
         ("#", "South down the lane to the lower hall; into the pond east of the first archer's column."),
-        ("DOWN", 28), ("LEFT", 61), ("DOWN", 33),
+        ("DOWN", 28), ("LEFT", 63), ("DOWN", 33),
         ("#", "The first block west to the rock, into the archer's column, then north up to him."),
-        ("SPACE", "LEFT"), ("DOWN", 34), ("LEFT", 56), ("SPACE", "UP"),
-        ("#", "The second: west to the rock on the pond's top row, then north."),
-        ("DOWN", 34), ("LEFT", 49), ("UP", 30), ("SPACE", "LEFT"), ("DOWN", 31), ("LEFT", 45), ("SPACE", "UP"),
+        ("SPACE", "LEFT"), ("DOWN", 34), ("LEFT", 58), ("SPACE", "UP"),
+        ("#", "The second: south to a rock, west to a rock, north."),
+        ("DOWN", 34), ("LEFT", 54), ("UP", 30), ("LEFT", 53), ("SPACE", "DOWN"), ("RIGHT", 54), ("DOWN", 34), ("SPACE", "LEFT"),
+        ("LEFT", 51), ("DOWN", 35), ("LEFT", 50), ("SPACE", "UP"),
         ("#", "The third: north to the window wall, then west along the gallery to the rock."),
-        ("DOWN", 34), ("LEFT", 38), ("SPACE", "UP"), ("RIGHT", 39), ("UP", 28), ("SPACE", "LEFT"),
+        ("DOWN", 35), ("LEFT", 45), ("UP", 34), ("SPACE", "UP"), ("RIGHT", 46), ("UP", 28), ("SPACE", "LEFT"),
         ("#", "The fourth: west to the rock, then north."),
-        ("DOWN", 29), ("LEFT", 29), ("DOWN", 32), ("LEFT", 28), ("SPACE", "LEFT"), ("DOWN", 33), ("LEFT", 23),
-        ("SPACE", "UP"),
-        ("#", "West across the pond and out into the wood; east along its path to the keeper."),
-        ("DOWN", 34), ("LEFT", 2), ("DOWN", 42), ("RIGHT", 34), ("wait", 900), ("RIGHT", 46), ("wait", 600), ("RIGHT", 62),
-        ("DOWN", 45), ("SPACE", "RIGHT")])
+        ("DOWN", 29), ("LEFT", 39), ("DOWN", 33), ("SPACE", "LEFT"), ("DOWN", 34), ("LEFT", 34), ("SPACE", "UP"),
+        ("#", "The fifth: south, west, north."),
+        ("DOWN", 34), ("LEFT", 30), ("UP", 30), ("LEFT", 29), ("SPACE", "DOWN"), ("RIGHT", 30), ("DOWN", 34), ("SPACE", "LEFT"),
+        ("LEFT", 27), ("DOWN", 35), ("LEFT", 26), ("SPACE", "UP"),
+        ("#", "The sixth: north, then west along the gallery."),
+        ("DOWN", 35), ("LEFT", 21), ("UP", 34), ("SPACE", "UP"), ("RIGHT", 22), ("UP", 28), ("SPACE", "LEFT"),
+        ("#", "West along the gallery and out into the wood; east along its path to the keeper."),
+        ("DOWN", 29), ("LEFT", 2), ("DOWN", 42), ("RIGHT", 34), ("wait", 900), ("RIGHT", 46), ("wait", 600), ("RIGHT", 62),
+        ("#", "South out of the wood onto the lake: the first block south into the first archers' row."),
+        ("DOWN", 50), ("LEFT", 57), ("SPACE", "DOWN"),
+        ("#", "Across that row east of it; the second block south into the next row, and across."),
+        ("RIGHT", 59), ("DOWN", 55), ("LEFT", 51), ("UP", 54), ("LEFT", 50), ("SPACE", "DOWN"), ("RIGHT", 52),
+        ("#", "The third block east to a rock, then south into its row, and across."),
+        ("DOWN", 60), ("LEFT", 44), ("UP", 59), ("SPACE", "RIGHT"), ("DOWN", 60), ("RIGHT", 53), ("UP", 58),
+        ("RIGHT", 54), ("SPACE", "DOWN"), ("RIGHT", 56),
+        ("#", "The last block east and south the same way; across, and to the keeper."),
+        ("DOWN", 64), ("LEFT", 39), ("UP", 63), ("SPACE", "RIGHT"), ("UP", 62), ("RIGHT", 47), ("SPACE", "DOWN"),
+        ("UP", 62), ("RIGHT", 52), ("DOWN", 66), ("RIGHT", 62), ("DOWN", 67), ("SPACE", "DOWN")])
 
 
 def write(path, comment, events, end):
