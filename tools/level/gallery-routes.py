@@ -54,8 +54,10 @@ def walk(t, legs):
         elif key == "wait":
             t += what
         elif key == "SPACE":
-            events += push(t) if what == "RIGHT" else [(t, f"down {what}"), (t + 100, "down SPACE"),
-                                                        (t + 200, "up SPACE"), (t + 300, f"up {what}")]
+            # The arrow let go with Space: the elf does not follow a block
+            # it pushed, so where it stands does not hang on how soon the
+            # block moves off.
+            events += [(t, f"down {what}"), (t + 100, "down SPACE"), (t + 200, "up SPACE"), (t + 200, f"up {what}")]
             t += 400
         else:
             held = round(what * STEP_MS * 32 / 5)
