@@ -222,14 +222,7 @@ void makeCrowd(Game& game, int count)
     game.npcs = nullptr;
     ListNode* last = nullptr;
     for (int i = 0; i < count; i++) {
-        Npc* npc = new Npc();
-        npc->x = 48 + 32 * (rand() % 98);
-        npc->y = 48 + 32 * (rand() % 98);
-        npc->behaviour = static_cast<Behaviour>(i % 10);
-        npc->canTalk = i % 2 == 0;
-        npc->moveDelay = 40;
-        npc->animDelay = 200;
-        npc->sprite = sprite;
+        Npc* npc = stresslevel::crowdCharacter(i, sprite);
         // Appended after the last node, as the level loader does: the crowd
         // is made in a time that grows with its size.
         last = appendWithIKey(last, npc, npc->y);

@@ -26,34 +26,13 @@ using levelwalk::cellOf;
 // Runs in the source folder, where the game's data is.
 class GalleryLevelsTest : public levelwalk::LevelWalkTest {
 protected:
-    std::string previousFolder;
-
-    void load(const char* path)
-    {
-        char cCurrent[4096];
-        previousFolder = getcwd(cCurrent, sizeof cCurrent);
-        ASSERT_EQ(chdir(HOLLY_SOURCE_DIR), 0);
-        screenWidth = 640;
-        screenHeight = 480;
-        msClock = 1000;
-        game.player.x = 576;
-        game.player.y = 592;
-        std::snprintf(game.levelPath, sizeof game.levelPath, "%s", path);
-        game.loadLevel();
-    }
+    void load(const char* path) { loadShippedLevel(path); }
 
     // The level from its start, as a try after a catch begins.
     void restart()
     {
         game.startLevelClean();
         game.loadLevel();
-    }
-
-    void TearDown() override
-    {
-        if (!previousFolder.empty()) {
-            EXPECT_EQ(chdir(previousFolder.c_str()), 0);
-        }
     }
 
     // The elf stands behind the block and pushes it: the block's cell once

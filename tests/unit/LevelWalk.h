@@ -4,11 +4,16 @@
 // placing rule.
 #pragma once
 
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "game/Game.h"
+#include "support/Display.h"
 #include "support/LinkedList.h"
+#include "support/Timing.h"
 #include "world/Block.h"
 #include "world/Cell.h"
 #include "world/Npc.h"
@@ -45,6 +50,31 @@ inline Cell cellOf(const Block& block)
 class LevelWalkTest : public ::testing::Test {
 protected:
     Game game;
+    std::string previousFolder;
+
+    // Loads a shipped level as the game does, from the source folder where
+    // the game's data is, with the elf at the start; the folder is left
+    // again when the test ends.
+    void loadShippedLevel(const char* path)
+    {
+        char cCurrent[4096];
+        previousFolder = getcwd(cCurrent, sizeof cCurrent);
+        ASSERT_EQ(chdir(HOLLY_SOURCE_DIR), 0);
+        screenWidth = 640;
+        screenHeight = 480;
+        msClock = 1000;
+        game.player.x = 576;
+        game.player.y = 592;
+        std::snprintf(game.levelPath, sizeof game.levelPath, "%s", path);
+        game.loadLevel();
+    }
+
+    void TearDown() override
+    {
+        if (!previousFolder.empty()) {
+            EXPECT_EQ(chdir(previousFolder.c_str()), 0);
+        }
+    }
 
     std::vector<Npc*> npcs() { return recordsOf<Npc>(game.npcs); }
     std::vector<Block*> blocks() { return recordsOf<Block>(game.blocks); }

@@ -27,23 +27,7 @@ using levelwalk::recordsOf;
 // Runs in the source folder, where the game's data is.
 class SecondLevelTest : public levelwalk::LevelWalkTest {
 protected:
-    std::string previousFolder;
-
-    void SetUp() override
-    {
-        char cCurrent[4096];
-        previousFolder = getcwd(cCurrent, sizeof cCurrent);
-        ASSERT_EQ(chdir(HOLLY_SOURCE_DIR), 0);
-        screenWidth = 640;
-        screenHeight = 480;
-        msClock = 1000;
-        game.player.x = 576;
-        game.player.y = 592;
-        std::snprintf(game.levelPath, sizeof game.levelPath, "%s", LEVEL_PATH);
-        game.loadLevel();
-    }
-
-    void TearDown() override { EXPECT_EQ(chdir(previousFolder.c_str()), 0); }
+    void SetUp() override { loadShippedLevel(LEVEL_PATH); }
 
     void pushUntilResting(Block* block, Direction direction)
     {

@@ -13,6 +13,21 @@
 
 namespace stresslevel {
 
+// The i-th character of a benchmark's crowd: somewhere inside the 100 x 100
+// map (from rand()), of every behaviour in turn, every other one a friend.
+inline Npc* crowdCharacter(int i, BITMAP* sprite)
+{
+    Npc* npc = new Npc();
+    npc->x = 48 + 32 * (rand() % 98);
+    npc->y = 48 + 32 * (rand() % 98);
+    npc->behaviour = static_cast<Behaviour>(i % 10);
+    npc->canTalk = i % 2 == 0;
+    npc->moveDelay = 40;
+    npc->animDelay = 200;
+    npc->sprite = sprite;
+    return npc;
+}
+
 // The stress level: the real level's pictures on a generated map and cast.
 inline void make(Game& game)
 {
@@ -42,14 +57,7 @@ inline void make(Game& game)
         blockImage = static_cast<Block*>(game.blocks->data)->image;
     }
     for (int i = 0; i < 100; i++) {
-        Npc* npc = new Npc();
-        npc->x = 48 + 32 * (rand() % 98);
-        npc->y = 48 + 32 * (rand() % 98);
-        npc->behaviour = static_cast<Behaviour>(i % 10);
-        npc->canTalk = i % 2 == 0;
-        npc->moveDelay = 40;
-        npc->animDelay = 200;
-        npc->sprite = sprite;
+        Npc* npc = crowdCharacter(i, sprite);
         game.npcs = appendWithIKey(game.npcs, npc, npc->y);
         Block* block = new Block();
         block->x = 32 * (rand() % 100);
