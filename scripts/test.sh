@@ -39,11 +39,12 @@ setsid sh -c '
 sanitize_build=$!
 trap 'kill -- "-$sanitize_build" 2>/dev/null || true' EXIT
 
-# Side by side on every core: each real-window test has its own X server.
-# The tests labelled timing measure processor shares or sound against the
-# clock, so they run afterwards, alone, once the sanitizer tree is built.
+# Side by side, one more than there are cores: each real-window test has
+# its own X server and spends much of its time waiting on it. The tests
+# labelled timing measure processor shares or sound against the clock, so
+# they run afterwards, alone, once the sanitizer tree is built.
 cd "$top/build"
-ctest -j "$jobs" -LE timing --output-on-failure
+ctest -j "$((jobs + 1))" -LE timing --output-on-failure
 phase "unit, real-window and check tests"
 if ! wait "$sanitize_build"; then
   tail -n 40 "$sanitize_log"
