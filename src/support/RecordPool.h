@@ -47,7 +47,7 @@ private:
     static std::size_t blockRecords(std::size_t block);
 };
 
-// The pool of one kind of record (the list nodes), made on first use and
+// The pool of one kind of record (list nodes, blocks), made on first use and
 // kept for the whole run (a record freed as the program ends still finds its
 // pool).
 template <typename Record>

@@ -3,7 +3,6 @@
 #include "world/Npc.h"
 #include "world/Player.h"
 
-
 #include "support/RecordPool.h"
 
 Player::Player()
@@ -60,8 +59,7 @@ void Npc::operator delete(void* record)
 
 RecordPool& Block::pool()
 {
-    static RecordPool& pool = *new RecordPool(sizeof(Block), alignof(Block));
-    return pool;
+    return poolOf<Block>();
 }
 
 void* Block::operator new(std::size_t)
