@@ -9,7 +9,6 @@
 #include "game/ReplayTrace.h"
 #include "support/Bitmaps.h"
 #include "support/DataPath.h"
-#include "support/Fatal.h"
 #include "support/InputSeam.h"
 #include "support/Keyboard.h"
 #include "support/Music.h"
@@ -61,11 +60,10 @@ void Game::gameLoop()
     pauseKeyHeld = true;
 
     // One pass per millisecond of game clock; a picture only when one is due.
-    // The title and the menus rested on the monotonic clock; a play runs on
-    // the 1 ms interrupt.
-    if (!runTimerOnInterrupt()) {
-        failWithReport("ERROR:  Failed to install timer interrupt.  Terminating program.\n");
-    }
+    // The passes of a picture's interval run together and the game then
+    // sleeps until the next is due, on the monotonic clock (as the title
+    // and the menus do): no timer thread wakes it in between.
+    restTimerOnMonotonicClock();
     inputPass();
     startLoop();
     while (!key[KEY_ESC] && !quitRequested) {

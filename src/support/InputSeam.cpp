@@ -97,7 +97,9 @@ bool followingTimer = false;
 // that is to see it.
 std::atomic<bool> focusLostLive(false);
 bool focusLostSeen = false;
-const int PAUSE_REST_MS = 2;
+// A pause looks at the keys and the pointer this often: a tap lasts far
+// longer, and the paused game wakes only a hundred times a second.
+const int PAUSE_REST_MS = 10;
 
 int clockNow()
 {

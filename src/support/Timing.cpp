@@ -67,16 +67,6 @@ void restTimerOnMonotonicClock()
     onMonotonicClock = true;
 }
 
-bool runTimerOnInterrupt()
-{
-    if (!onMonotonicClock) {
-        return !interruptInstalled || interruptRunning || startInterrupt();
-    }
-    timerClock = timerNow();
-    onMonotonicClock = false;
-    return startInterrupt();
-}
-
 int timerNow()
 {
     if (onMonotonicClock) {

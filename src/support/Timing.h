@@ -19,22 +19,21 @@ extern std::atomic<int> timerClock;
 // The timer callback: one tick of the 1000 Hz timer.
 void msTimerCallback();
 
-// Where timerClock comes from while the game runs live. While a play runs,
-// the library's 1 ms interrupt moves it; while the title and the menus rest,
-// the interrupt is off and the clock is read from the system's monotonic
-// clock, so a screen that only waits for its next picture does not wake the
-// process a thousand times a second. Either way it counts real milliseconds,
-// and each source goes on from where the other left it.
+// Where timerClock comes from while the game runs live. Start-up installs the
+// library's 1 ms interrupt, which moves it, and refuses to go on without
+// one; from the title on, the interrupt is removed and the clock is read
+// from the system's monotonic clock, on the title, in the menus and in play
+// alike, so a loop that only waits for its next picture does not wake the
+// process a thousand times a second. Either way it counts real
+// milliseconds, and the monotonic clock goes on from where the interrupt
+// left it.
 
 // Start-up: installs the 1 ms interrupt. False when it cannot be installed.
 bool installTimerInterrupt();
-// The title and the menus rest: the interrupt is removed and the monotonic
-// clock moves timerClock. Does nothing where no interrupt was ever
-// installed (a headless replay).
+// From the title on: the interrupt is removed and the monotonic clock moves
+// timerClock. Does nothing where no interrupt was ever installed (a
+// headless replay) or the monotonic clock is already the source.
 void restTimerOnMonotonicClock();
-// A play runs: the interrupt moves timerClock again. False when it cannot be
-// installed again; true where no interrupt was ever installed.
-bool runTimerOnInterrupt();
 // timerClock as it is now: brought up to the monotonic clock first while
 // that is its source.
 int timerNow();
