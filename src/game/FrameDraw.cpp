@@ -84,7 +84,22 @@ void Game::drawFrame()
     drawLevelName();
     drawPanel();
     drawMinimapMarker();
-    presentOpaquePicture(backBuffer);
+    presentFrame();
+}
+
+// A camera that moved changes nearly every pixel of the view: the whole frame
+// goes to the screen. Under a still camera only a character's step, a block's
+// slide or the marker's blink changes, and only those parts go.
+void Game::presentFrame()
+{
+    if (frameShown && cameraX == shownCameraX && cameraY == shownCameraY) {
+        presentOpaquePictureChanges(backBuffer);
+    } else {
+        presentOpaquePicture(backBuffer);
+    }
+    frameShown = true;
+    shownCameraX = cameraX;
+    shownCameraY = cameraY;
 }
 
 // The panel with the minimap in it is composed once per panel and minimap

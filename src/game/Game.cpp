@@ -22,6 +22,9 @@ Game::Game()
     backBuffer = nullptr;
     panelImage = nullptr;
     panelComposed = false;
+    frameShown = false;
+    shownCameraX = 0;
+    shownCameraY = 0;
     panelOpaque = false;
     characterSheet = nullptr;
     view = nullptr;

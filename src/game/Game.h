@@ -133,6 +133,11 @@ public:
     // copy it plainly.
     bool panelComposed;
     bool panelOpaque;
+    // The camera of the last frame this play presented (frameShown: one
+    // was), so a frame under a still camera sends only what changed.
+    bool frameShown;
+    int shownCameraX;
+    int shownCameraY;
 
     Game();
     ~Game();
@@ -218,6 +223,7 @@ public:
     void drawTileEdges(BITMAP* destination, int column, int row, int screenX, int screenY, int centreTile,
                        int code);
     void drawFrame();
+    void presentFrame();
     void drawMessageBox();
     void drawPanel();
     void drawSnowball();

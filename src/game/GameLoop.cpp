@@ -54,6 +54,7 @@ void Game::gameLoop()
     view = create_sub_bitmap(backBuffer, 0, 0, 640, 400);
     overlay = create_bitmap(640, 400);
     quitRequested = false;
+    frameShown = false;
     // A Space held down before the game began is no press of this game;
     // nor is a P.
     forgetKeyHits();

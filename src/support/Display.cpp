@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "support/InputSeam.h"
+#include "support/PictureChanges.h"
 
 int screenWidth = 0;
 int screenHeight = 0;
@@ -100,6 +101,52 @@ void presentScaled(BITMAP* picture, bool masked)
     blit(canvas, screen, 0, 0, offsetX, offsetY, width, height);
 }
 
+// What presentOpaquePictureChanges presented last, and where: valid only
+// while the screen still shows it.
+BITMAP* shownCopy = nullptr;
+bool shownCopyValid = false;
+BITMAP* shownScreen = nullptr;
+int shownScale = 0;
+int shownOffsetX = 0;
+int shownOffsetY = 0;
+
+// Rows compared and presented together: a walking character's changes
+// then go over in a few rectangles, not one a row.
+const int CHANGE_BAND_ROWS = 16;
+
+void forgetShownPicture()
+{
+    shownCopyValid = false;
+}
+
+bool shownPictureStillOnScreen(BITMAP* picture)
+{
+    return shownCopyValid && shownScreen == screen && shownScale == scale && shownOffsetX == offsetX &&
+           shownOffsetY == offsetY && shownCopy->w == picture->w && shownCopy->h == picture->h &&
+           bitmap_color_depth(shownCopy) == bitmap_color_depth(picture);
+}
+
+// One rectangle of the picture to the screen, as the whole picture's
+// presentation would put it there.
+void presentRect(BITMAP* picture, const PictureRect& r)
+{
+    if (scale == 1) {
+        blit(picture, screen, r.x, r.y, offsetX + r.x, offsetY + r.y, r.w, r.h);
+        return;
+    }
+    BITMAP* canvas = bitmap_color_depth(picture) == bitmap_color_depth(screen) ? scaledCanvasFor(picture) : nullptr;
+    int x = r.x * scale;
+    int y = r.y * scale;
+    int w = r.w * scale;
+    int h = r.h * scale;
+    if (canvas == nullptr) {
+        stretch_blit(picture, screen, r.x, r.y, r.w, r.h, offsetX + x, offsetY + y, w, h);
+        return;
+    }
+    stretch_blit(picture, canvas, r.x, r.y, r.w, r.h, x, y, w, h);
+    blit(canvas, screen, x, y, offsetX + x, offsetY + y, w, h);
+}
+
 } // namespace
 
 void setDisplayOptions(bool fullscreen, int newScale)
@@ -110,6 +157,7 @@ void setDisplayOptions(bool fullscreen, int newScale)
     offsetX = 0;
     offsetY = 0;
     loweringTold = false;
+    forgetShownPicture();
 }
 
 int displayScale()
@@ -180,6 +228,7 @@ int setDisplayMode(int width, int height)
         loweringTold = true;
     }
     int card = wholeScreen ? GFX_AUTODETECT_FULLSCREEN : GFX_AUTODETECT_WINDOWED;
+    forgetShownPicture();
     int result = set_gfx_mode(card, layout.modeWidth, layout.modeHeight, 0, 0);
     if (result < 0 && (layout.offsetX != 0 || layout.offsetY != 0)) {
         // No mode of the screen's own size: the scaled picture's size then.
@@ -209,6 +258,7 @@ void showPointerOn(BITMAP* picture)
 
 void presentPicture(BITMAP* picture)
 {
+    forgetShownPicture();
     BITMAP* shown = pointerOverPictures ? withPointer(picture) : picture;
     if (scale == 1) {
         draw_sprite(screen, shown, offsetX, offsetY);
@@ -220,6 +270,7 @@ void presentPicture(BITMAP* picture)
 
 void clearScreen()
 {
+    forgetShownPicture();
     clear_bitmap(screen);
     if (scaledCanvas != nullptr && canvasScreen == screen) {
         clear_bitmap(scaledCanvas);
@@ -228,11 +279,40 @@ void clearScreen()
 
 void presentOpaquePicture(BITMAP* picture)
 {
+    forgetShownPicture();
     if (scale == 1) {
         blit(picture, screen, 0, 0, offsetX, offsetY, picture->w, picture->h);
         return;
     }
     presentScaled(picture, false);
+}
+
+void presentOpaquePictureChanges(BITMAP* picture)
+{
+    if (shownPictureStillOnScreen(picture)) {
+        for (const PictureRect& r : changedRects(shownCopy, picture, CHANGE_BAND_ROWS)) {
+            presentRect(picture, r);
+            blit(picture, shownCopy, r.x, r.y, r.x, r.y, r.w, r.h);
+        }
+        return;
+    }
+    presentOpaquePicture(picture);
+    if (shownCopy == nullptr || shownCopy->w != picture->w || shownCopy->h != picture->h ||
+        bitmap_color_depth(shownCopy) != bitmap_color_depth(picture)) {
+        if (shownCopy != nullptr) {
+            destroy_bitmap(shownCopy);
+        }
+        shownCopy = create_bitmap_ex(bitmap_color_depth(picture), picture->w, picture->h);
+        if (shownCopy == nullptr) {
+            return;
+        }
+    }
+    blit(picture, shownCopy, 0, 0, 0, 0, picture->w, picture->h);
+    shownCopyValid = true;
+    shownScreen = screen;
+    shownScale = scale;
+    shownOffsetX = offsetX;
+    shownOffsetY = offsetY;
 }
 
 int pointerX()

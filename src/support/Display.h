@@ -79,6 +79,13 @@ void presentPicture(BITMAP* picture);
 // which costs the X server far less.
 void presentOpaquePicture(BITMAP* picture);
 
+// The same for a picture that mostly repeats the last one given here (a game
+// frame under a still camera): only the rectangles where it differs from
+// that one go to the screen. The whole picture goes when the screen may show
+// anything else (the first time, after any other presentation, a new mode
+// or scale). A copy of what was presented is kept for the comparison.
+void presentOpaquePictureChanges(BITMAP* picture);
+
 // Makes the screen black (and what a later masked picture leaves showing).
 void clearScreen();
 

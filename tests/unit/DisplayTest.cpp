@@ -3,8 +3,12 @@
 // the pointer's position comes back in the picture's coordinates.
 #include <allegro.h>
 #include <gtest/gtest.h>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "support/Display.h"
+#include "support/PictureChanges.h"
 
 namespace {
 
@@ -144,6 +148,122 @@ TEST_F(DisplayTest, PointerIsDrawnWhereItPointsAndScaledWithThePicture)
     mouse_x_focus = savedFocusX;
     mouse_y_focus = savedFocusY;
     destroy_bitmap(arrow);
+}
+
+// A picture that varies everywhere, so a wrong rectangle shows.
+void paintNoise(BITMAP* picture, int seed)
+{
+    for (int y = 0; y < picture->h; y++) {
+        for (int x = 0; x < picture->w; x++) {
+            unsigned int v = static_cast<unsigned int>(x * 7919 + y * 104729 + seed * 31337) * 2654435761u;
+            putpixel(picture, x, y, makecol_depth(bitmap_color_depth(picture), v >> 24, (v >> 16) & 255, (v >> 8) & 255));
+        }
+    }
+}
+
+// Only what differs is presented, and the screen ends as the whole picture's
+// presentation would leave it: at every scale, after a character's step, a
+// few scattered pixels (the first and last row and column among them), and
+// after another picture was presented in between (a pause box), which
+// leaves the next frame to go whole.
+TEST_F(DisplayTest, ChangesPresentedAloneLeaveTheScreenAsTheWholePictureWould)
+{
+    // At 32 bits, the depth the game draws in on the X server.
+    for (int scale : {1, 2, 3}) {
+        SCOPED_TRACE(scale);
+        setDisplayOptions(false, scale);
+        fakeScreen = create_bitmap_ex(32, 640 * scale, 480 * scale);
+        clear_to_color(fakeScreen, 0x00FF00);
+        screen = fakeScreen;
+        BITMAP* frame = create_bitmap_ex(32, 640, 480);
+        BITMAP* expected = create_bitmap_ex(32, 640 * scale, 480 * scale);
+        BITMAP* box = create_bitmap_ex(32, 640, 480);
+        clear_to_color(box, 0x2040A0);
+        auto expectShown = [&](const char* what) {
+            stretch_blit(frame, expected, 0, 0, 640, 480, 0, 0, 640 * scale, 480 * scale);
+            int wrong = 0;
+            for (int y = 0; y < expected->h; y++) {
+                wrong += memcmp(expected->line[y], screen->line[y], expected->w * 4) != 0;
+            }
+            EXPECT_EQ(wrong, 0) << what << ": rows unlike the whole picture's";
+        };
+
+        paintNoise(frame, 1);
+        presentOpaquePictureChanges(frame);
+        expectShown("first frame");
+
+        // A character's step: a 32 x 64 square two pixels further right.
+        // A pixel of the screen far from it is marked: sending only the
+        // changes leaves it.
+        putpixel(screen, 600 * scale, 10 * scale, 0x000001);
+        rectfill(frame, 100, 200, 131, 263, 0x804020);
+        rectfill(frame, 98, 200, 99, 263, 0x102030);
+        presentOpaquePictureChanges(frame);
+        EXPECT_EQ(getpixel(screen, 600 * scale, 10 * scale), 0x000001) << "an unchanged part was sent";
+        putpixel(screen, 600 * scale, 10 * scale, getpixel(expected, 600 * scale, 10 * scale));
+        expectShown("a step");
+
+        for (const int* p : {(const int[]){0, 0}, (const int[]){639, 479}, (const int[]){639, 3},
+                             (const int[]){0, 478}, (const int[]){320, 17}}) {
+            putpixel(frame, p[0], p[1], getpixel(frame, p[0], p[1]) ^ 0x010000);
+        }
+        presentOpaquePictureChanges(frame);
+        expectShown("scattered pixels");
+
+        presentOpaquePicture(box);
+        presentOpaquePictureChanges(frame);
+        expectShown("after another picture");
+
+        paintNoise(frame, 2);
+        presentOpaquePictureChanges(frame);
+        expectShown("all changed");
+
+        destroy_bitmap(box);
+        destroy_bitmap(expected);
+        destroy_bitmap(frame);
+        TearDown();
+        fakeScreen = picture = nullptr;
+    }
+}
+
+TEST(PictureChanges, RectanglesCoverExactlyWhatDiffers)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> changed;  // pixels of the second picture changed
+        std::vector<PictureRect> rects;            // x, y, w, h; 16-row bands
+    };
+    const Case cases[] = {
+        {"the same", {}, {}},
+        {"one pixel", {{10, 20}}, {{10, 20, 1, 1}}},
+        {"two in a band", {{600, 30}, {5, 18}}, {{5, 18, 596, 13}}},
+        {"first and last pixel", {{0, 0}, {639, 479}}, {{0, 0, 1, 1}, {639, 479, 1, 1}}},
+        {"a band's edges", {{7, 15}, {9, 16}, {9, 31}}, {{7, 15, 1, 1}, {9, 16, 1, 16}}},
+    };
+    for (int depth : {16, 24, 32}) {
+        BITMAP* before = create_bitmap_ex(depth, 640, 480);
+        BITMAP* now = create_bitmap_ex(depth, 640, 480);
+        paintNoise(before, 3);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(depth) + " bits");
+            blit(before, now, 0, 0, 0, 0, 640, 480);
+            for (auto [x, y] : c.changed) {
+                // One byte of the pixel only: its middle one at 24 bits.
+                unsigned char* pixel = now->line[y] + x * ((depth + 7) / 8);
+                pixel[depth == 24 ? 1 : 0] ^= 0x04;
+            }
+            std::vector<PictureRect> rects = changedRects(before, now, 16);
+            ASSERT_EQ(rects.size(), c.rects.size());
+            for (size_t i = 0; i < rects.size(); i++) {
+                EXPECT_EQ(rects[i].x, c.rects[i].x);
+                EXPECT_EQ(rects[i].y, c.rects[i].y);
+                EXPECT_EQ(rects[i].w, c.rects[i].w);
+                EXPECT_EQ(rects[i].h, c.rects[i].h);
+            }
+        }
+        destroy_bitmap(before);
+        destroy_bitmap(now);
+    }
 }
 
 TEST(DisplayLayout, ScaleAndPlaceOnTheScreen)
