@@ -165,7 +165,7 @@ def level3():
         ("ARCHER", 36, 11, 0, 50, 250, "Spotted!_Put_a_crate_under_my_window."),
         ("ARCHER", 44, 11, 0, 50, 250, "Spotted!_Put_a_crate_under_my_window."),
         ("ARCHER", 52, 11, 0, 50, 250, "Spotted!_Put_a_crate_under_my_window."),
-        ("WALL_LEFT", 57, 13, 1, 40, 250, "The_archers'_loot_went_south,_through_the_rams'_yard._Its_keeper_waits_at_the_far_west_end."),
+        ("WALL_LEFT", 57, 13, 1, 40, 250, "The_archers'_loot_went_south._Cross_the_rams'_yard_west,_then_east_again_below_to_its_keeper."),
         ("FROZEN", 55, 26, 1, 40, 200, "A_ram_charges_whoever_lines_up_with_it,_near_or_far._Line_up_from_afar,_step_aside,_let_it_run_past."),
         ("RAM", 47, 28, 0, 20, 200, RAM_MESSAGE),
         ("RAM", 36, 34, 0, 20, 200, RAM_MESSAGE),
