@@ -1,8 +1,10 @@
 #!/bin/bash
 # ctest: timing
 # How much of a core the game takes in a real window: on the title, in the
-# menu, and in the game with the elf walking, from the game process's own CPU
-# time in /proc (other programs on the machine do not count). Each share is
+# menu, and in the game with the elf walking and standing still, from the
+# game process's own CPU time in /proc (other programs on the machine do not
+# count); beside the last two, the X server's share, which shows what the
+# game sends it. Each share is
 # sampled for HOLLY_CPU_MIN_SECONDS (default 5) and longer, up to
 # HOLLY_CPU_SECONDS (default 30), only while it is not yet clearly below its
 # limit. Prints the figures; fails only far above the targets (at most 5 % on
@@ -14,10 +16,10 @@ least=${HOLLY_CPU_MIN_SECONDS:-5}
 [ "$least" -le "$seconds" ] || least=$seconds
 ticks=$(getconf CLK_TCK)
 
-# cpu_ticks: the game's utime + stime so far, in clock ticks.
+# cpu_ticks [PID]: the game's (or PID's) utime + stime so far, in clock ticks.
 cpu_ticks() {
   # The command name may hold blanks; the fields after its ')' are fixed.
-  sed 's/.*) //' "/proc/$GAME_PID/stat" | awk '{ print $12 + $13 }'
+  sed 's/.*) //' "/proc/${1:-$GAME_PID}/stat" | awk '{ print $12 + $13 }'
 }
 
 # share_below LIMIT: the game's CPU time as a percentage of one core, over
@@ -26,12 +28,14 @@ cpu_ticks() {
 # game's load on one screen is steady, so a share that far below the limit
 # will not climb to it, and one nearer gets the whole time. Prints "SHARE over S s".
 share_below() {
-  before=$(cpu_ticks); start=$(date +%s.%N)
+  before=$(cpu_ticks); xbefore=$(cpu_ticks "$XVFB_PID"); start=$(date +%s.%N)
   sleep "$least"
   waited=$least
   while :; do
-    after=$(cpu_ticks); end=$(date +%s.%N)
+    after=$(cpu_ticks); xafter=$(cpu_ticks "$XVFB_PID"); end=$(date +%s.%N)
     share=$(awk -v t="$((after - before))" -v hz="$ticks" -v s="$start" -v e="$end" \
+      'BEGIN { printf "%.1f", 100 * t / hz / (e - s) }')
+    xshare=$(awk -v t="$((xafter - xbefore))" -v hz="$ticks" -v s="$start" -v e="$end" \
       'BEGIN { printf "%.1f", 100 * t / hz / (e - s) }')
     if [ "$waited" -ge "$seconds" ] || awk -v p="$share" -v l="$1" 'BEGIN { exit !(p < l / 2) }'; then
       break
@@ -39,7 +43,7 @@ share_below() {
     sleep 1
     waited=$((waited + 1))
   done
-  echo "$share over $waited s"
+  echo "$share over $waited s (X server $xshare %)"
 }
 
 start_xvfb
@@ -77,9 +81,15 @@ xdotool keyup Right keyup Left
 echo "game, elf walking: ${walking/ over/ % of a core over}"
 walking=${walking%% *}
 
+# Standing still: the camera rests while the village's characters go on.
+sleep 1
+standing=$(share_below 50)
+echo "game, elf standing: ${standing/ over/ % of a core over}"
+standing=${standing%% *}
+
 hold_key Escape 0.5
 status=$(wait_exit 15)
 [ "$status" = "0" ] || fail "exit status $status, wanted 0"
-awk -v t="$title" -v m="$menu" -v w="$walking" 'BEGIN { exit !(t < 25 && m < 25 && w < 50) }' ||
-  fail "far above the targets: title $title %, menu $menu %, walking $walking %"
+awk -v t="$title" -v m="$menu" -v w="$walking" -v s="$standing" 'BEGIN { exit !(t < 25 && m < 25 && w < 50 && s < 50) }' ||
+  fail "far above the targets: title $title %, menu $menu %, walking $walking %, standing $standing %"
 echo "PASS"
