@@ -78,7 +78,7 @@ TEST_F(SecondLevelTest, LoadsWholeAndChecksClean)
     EXPECT_EQ(game.mapWidth, 96);
     EXPECT_EQ(game.mapHeight, 42);
     EXPECT_EQ(recordsOf<Block>(game.blocks).size(), 9u);
-    EXPECT_EQ(recordsOf<Npc>(game.npcs).size(), 16u);
+    EXPECT_EQ(recordsOf<Npc>(game.npcs).size(), 17u);
     LevelReport report;
     checkLevel(LEVEL_PATH, report);
     EXPECT_EQ(formatReport(report), std::vector<std::string>());
@@ -150,7 +150,7 @@ struct PondSlide {
     Cell block;
     std::vector<Direction> pushes;
     Cell rests;
-    Cell freed;     // a door the block stood in or before, free once it rests
+    Cell freed;     // with no archer: a door the block stood in or before, free once it rests
     Cell archer;    // {0, 0}: no archer looks on
     Cell crossing;  // where the elf then passes in that archer's sight
 };
@@ -162,12 +162,12 @@ struct PondSlide {
 TEST_F(SecondLevelTest, EveryIceBlockOfTheMillPondReachesWhereTheWayNeedsIt)
 {
     const PondSlide cases[] = {
-        {"the first basin's block, slid clear of the pond's door", {43, 36}, {RIGHT}, {53, 36}, {43, 36}, {0, 0},
-         {0, 0}},
+        {"the first basin's block, slid from the pond's door east into its archer's column", {43, 36}, {RIGHT},
+         {70, 36}, {0, 0}, {70, 39}, {70, 35}},
         {"the block in the second basin's door, pushed on through it", {89, 33}, {UP}, {89, 28}, {89, 33}, {0, 0},
          {0, 0}},
-        {"the third basin's block, west to a rock and north into the archer's row", {79, 31}, {LEFT, UP}, {67, 30},
-         {0, 0}, {43, 30}, {68, 30}},
+        {"the third basin's block, east to a rock and north into the archer's row", {49, 31}, {RIGHT, UP}, {65, 30},
+         {0, 0}, {43, 30}, {66, 30}},
         {"the fourth basin's block, slid east off the way to its door", {89, 22}, {RIGHT}, {90, 22}, {89, 21}, {0, 0},
          {0, 0}},
         {"the last basin's block, west to a rock and up the race to the mill's archer", {69, 18}, {LEFT, UP},

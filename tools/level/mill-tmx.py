@@ -4,9 +4,11 @@ square, the hedge lane and the gift yard as they were first drawn in Tiled,
 and east of the yard the mill and its frozen pond. Stone weirs cut the pond
 into four basins, walked in turn from the south-west up to the mill race;
 ice blocks lie on them, and an ice block slides until something stops it.
-The first basin's block is slid clear of its door, the second basin's door
-holds a block pushed on through it; in the third an archer looks along a
-row that a block slid west to a rock and north to another covers; the
+In the first basin an archer looks up a column that its block, slid
+east from the door to a rock, covers; the second basin's door holds a
+block pushed on through it; in the third an archer looks along a row
+that the block covers once slid east to a rock and north to another, a
+push it gets only from the west; the
 fourth basin's door is shut for good by its block pushed the wrong way; in
 the last, the mill's archer looks down the race, and a block slid west to
 a rock and then up the race to him is the cover to leave by. Tiled saves
@@ -124,13 +126,16 @@ def mill_part(grid):
         fill(4, 51, weir, weir, WALL)
     for (i, r) in [(50, 33), (5, 27), (50, 21)]:
         put(i, r, ICE_FLOOR)
+    # The first basin's archer stands in a gap of the south hedge.
+    put(31, 39, ICE_FLOOR)
+    put(31, 40, FIR)
     rocks = [
-        (15, 36),            # stops the first basin's block clear of the door
-        (27, 31), (28, 29),  # the third basin's block: west to one, north to the other
+        (32, 36),            # the first basin's block stops in its archer's column
+        (27, 31), (26, 29),  # the third basin's block: east to one, north to the other
         (50, 19),            # over the fourth basin's door: the wrong push shuts it
         (5, 18),             # the last basin's block stops in the race's column
     ]
-    scattered = [(10, 38), (25, 34), (33, 37), (44, 38), (10, 32), (38, 28), (45, 32), (12, 24), (22, 23), (30, 25),
+    scattered = [(10, 38), (25, 34), (33, 37), (44, 38), (12, 29), (38, 28), (45, 28), (12, 24), (22, 23), (30, 25),
                  (42, 24), (14, 16), (40, 16), (45, 17), (20, 20)]
     for (i, r) in rocks + scattered:
         put(i, r, ROCK)
@@ -178,11 +183,12 @@ def level2():
     grid = [[FIR] * WIDTH for _ in range(HEIGHT)]
     old_part(grid)
     mill_part(grid)
-    pond_blocks = [(4, 36), (50, 33), (40, 31), (50, 22), (30, 18)]
+    pond_blocks = [(4, 36), (50, 33), (10, 31), (50, 22), (30, 18)]
     blocks = OLD_BLOCKS + [cell(i, r) + (ICE, 20, True, "ice block") for (i, r) in pond_blocks]
     characters = OLD_CHARACTERS + [
         ("WALL_RIGHT",) + cell(0, 35) + (1, 40, 250,
          "The_mill_pond_is_a_maze_of_weirs._Ice_slides_until_it_hits_something:_see_where_it_stops_before_you_push."),
+        ("ARCHER",) + cell(31, 39) + (0, 50, 250, "Spotted!_Hide_behind_the_ice."),
         ("ARCHER",) + cell(4, 30) + (0, 50, 250, "Spotted!_Hide_behind_the_ice."),
         ("ARCHER",) + cell(6, 10) + (0, 50, 250, "Spotted!_Nobody_comes_up_my_race."),
         ("FROZEN",) + cell(41, 5) + (2, 40, 200, "Over_the_mill_pond!_The_mill's_gifts_are_found._Take_them_home!"),
