@@ -164,14 +164,14 @@ TEST_F(SecondLevelTest, EveryIceBlockOfTheMillPondReachesWhereTheWayNeedsIt)
     const PondSlide cases[] = {
         {"the first basin's block, slid from the pond's door east into its archer's column", {43, 36}, {RIGHT},
          {70, 36}, {0, 0}, {70, 39}, {70, 35}},
-        {"the block in the second basin's door, pushed on through it", {89, 33}, {UP}, {89, 28}, {89, 33}, {0, 0},
+        {"the block in the door to the second basin, pushed on through it", {90, 33}, {UP}, {90, 28}, {90, 33}, {0, 0},
          {0, 0}},
-        {"the third basin's block, east to a rock and north into the archer's row", {49, 31}, {RIGHT, UP}, {65, 30},
-         {0, 0}, {43, 30}, {66, 30}},
-        {"the fourth basin's block, slid east off the way to its door", {89, 22}, {RIGHT}, {90, 22}, {89, 21}, {0, 0},
+        {"the second basin's block, east to a rock and north into the archer's row", {49, 31}, {RIGHT, UP}, {65, 30},
+         {0, 0}, {42, 30}, {66, 30}},
+        {"the third basin's block, slid east off the way to the door to the last", {89, 22}, {RIGHT}, {90, 22}, {89, 21}, {0, 0},
          {0, 0}},
-        {"the last basin's block, west to a rock and up the race to the mill's archer", {69, 18}, {LEFT, UP},
-         {45, 11}, {0, 0}, {45, 10}, {45, 12}},
+        {"the last basin's block, west to the hedge and up the race to the mill's archer", {69, 18}, {LEFT, UP},
+         {43, 11}, {0, 0}, {43, 10}, {43, 12}},
     };
     for (const PondSlide& c : cases) {
         SCOPED_TRACE(c.what);
@@ -203,7 +203,7 @@ TEST_F(SecondLevelTest, EveryIceBlockOfTheMillPondReachesWhereTheWayNeedsIt)
     }
 }
 
-// Pushed north instead, the fourth basin's block runs through its door
+// Pushed north instead, the third basin's block runs through the door
 // into the rock beyond and shuts it: the elf in the door cannot move it on.
 // It stays so until a catch starts the level again, which puts every
 // block back where the level placed it.
@@ -216,7 +216,7 @@ TEST_F(SecondLevelTest, ABlockSlidAstrayShutsTheDoorUntilTheLevelStartsAgain)
     EXPECT_EQ(elfCell(), (Cell{89, 21}));
     ReachMap reach = reachableFrom(game, Cell{89, 21});
     EXPECT_FALSE(reach.reached(Cell{88, 20}));
-    // The third basin's archer is near: the elf walks back into his row.
+    // The second basin's archer is near: the elf walks back into his row.
     EXPECT_TRUE(reach.reached(Cell{60, 30}));
     EXPECT_TRUE(elfSeenAt(Cell{60, 30}));
 

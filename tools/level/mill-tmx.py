@@ -4,14 +4,15 @@ square, the hedge lane and the gift yard as they were first drawn in Tiled,
 and east of the yard the mill and its frozen pond. Stone weirs cut the pond
 into four basins, walked in turn from the south-west up to the mill race;
 ice blocks lie on them, and an ice block slides until something stops it.
-In the first basin an archer looks up a column that its block, slid
-east from the door to a rock, covers; the second basin's door holds a
-block pushed on through it; in the third an archer looks along a row
-that the block covers once slid east to a rock and north to another, a
-push it gets only from the west; the
-fourth basin's door is shut for good by its block pushed the wrong way; in
-the last, the mill's archer looks down the race, and a block slid west to
-a rock and then up the race to him is the cover to leave by. Tiled saves
+In the first basin an archer looks up a column that the block by the
+pond's door covers once slid east to a rock; the block in the door to the
+second basin is pushed on through it; in the second an archer looks along
+a row that its block covers once slid east to a rock and north to
+another, a push it gets only from the west; the third basin's block below
+the door to the last is slid east off the way, since pushed north it
+shuts that door for good; in the last, the mill's archer looks down the
+race, and the block slid west to the hedge and then up the race to him
+is the cover to leave by. Tiled saves
 it as a level through the project's extension (docs/levels.md, "Frost
 Mill"):
     /usr/bin/python3 tools/level/mill-tmx.py .
@@ -124,30 +125,35 @@ def mill_part(grid):
     fill(4, 51, 16, 38, ICE_FLOOR)
     for weir in (21, 27, 33):
         fill(4, 51, weir, weir, WALL)
-    for (i, r) in [(50, 33), (5, 27), (50, 21)]:
+    for (i, r) in [(51, 33), (4, 27), (50, 21)]:
         put(i, r, ICE_FLOOR)
     # The first basin's archer stands in a gap of the south hedge.
     put(31, 39, ICE_FLOOR)
     put(31, 40, FIR)
+    # The second basin's archer stands in a gap of the west hedge, a fir
+    # behind him on the bank.
+    put(3, 30, ICE_FLOOR)
+    put(2, 30, FIR)
     rocks = [
         (32, 36),            # the first basin's block stops in its archer's column
-        (27, 31), (26, 29),  # the third basin's block: east to one, north to the other
-        (50, 19),            # over the fourth basin's door: the wrong push shuts it
-        (5, 18),             # the last basin's block stops in the race's column
+        (27, 31), (26, 29),  # the second basin's block: east to one, north to the other
+        (8, 32),             # the elf walking west below that block stops behind it
+        (50, 19),            # over the door to the last basin: the wrong push shuts it
     ]
     scattered = [(10, 38), (25, 34), (33, 37), (44, 38), (12, 29), (38, 28), (45, 28), (12, 24), (22, 23), (30, 25),
                  (42, 24), (14, 16), (40, 16), (45, 17), (20, 20)]
     for (i, r) in rocks + scattered:
         put(i, r, ROCK)
-    # The mill race, frozen, runs north from the last basin to the sluice
-    # house where the mill's archer stands; the path leaves it eastwards.
-    fill(6, 6, 11, 15, ICE_FLOOR)
+    # The mill race, frozen, runs north from the last basin's west end to
+    # the sluice house where the mill's archer stands; the path leaves it
+    # eastwards. The last basin's block slid west stops against the hedge
+    # in the race's column.
+    fill(4, 4, 11, 15, ICE_FLOOR)
     fill(5, 5, 9, 14, WALL)
-    fill(7, 7, 9, 14, WALL)
-    put(6, 9, WALL)
-    fill(5, 7, 8, 8, ROOF)
-    put(7, 12, PATH)
-    fill(8, 41, 12, 12, PATH)
+    put(4, 9, WALL)
+    fill(4, 5, 8, 8, ROOF)
+    put(5, 12, PATH)
+    fill(6, 41, 12, 12, PATH)
     fill(41, 41, 6, 11, PATH)
     # The mill.
     fill(35, 47, 2, 3, ROOF)
@@ -183,14 +189,14 @@ def level2():
     grid = [[FIR] * WIDTH for _ in range(HEIGHT)]
     old_part(grid)
     mill_part(grid)
-    pond_blocks = [(4, 36), (50, 33), (10, 31), (50, 22), (30, 18)]
+    pond_blocks = [(4, 36), (51, 33), (10, 31), (50, 22), (30, 18)]
     blocks = OLD_BLOCKS + [cell(i, r) + (ICE, 20, True, "ice block") for (i, r) in pond_blocks]
     characters = OLD_CHARACTERS + [
         ("WALL_RIGHT",) + cell(0, 35) + (1, 40, 250,
          "The_mill_pond_is_a_maze_of_weirs._Ice_slides_until_it_hits_something:_see_where_it_stops_before_you_push."),
         ("ARCHER",) + cell(31, 39) + (0, 50, 250, "Spotted!_Hide_behind_the_ice."),
-        ("ARCHER",) + cell(4, 30) + (0, 50, 250, "Spotted!_Hide_behind_the_ice."),
-        ("ARCHER",) + cell(6, 10) + (0, 50, 250, "Spotted!_Nobody_comes_up_my_race."),
+        ("ARCHER",) + cell(3, 30) + (0, 50, 250, "Spotted!_Hide_behind_the_ice."),
+        ("ARCHER",) + cell(4, 10) + (0, 50, 250, "Spotted!_Nobody_comes_up_my_race."),
         ("FROZEN",) + cell(41, 5) + (2, 40, 200, "Over_the_mill_pond!_The_mill's_gifts_are_found._Take_them_home!"),
     ]
     return tmx("Frost_Mill", None, grid, blocks, characters, "level2map.txt")
