@@ -164,7 +164,7 @@ TEST_F(SecondLevelTest, EveryIceBlockOfTheMillPondReachesWhereTheWayNeedsIt)
     const PondSlide cases[] = {
         {"the first basin's block, slid from the pond's door east into its archer's column", {43, 36}, {RIGHT},
          {70, 36}, {0, 0}, {70, 39}, {70, 35}},
-        {"the block in the door to the second basin, pushed on through it", {90, 33}, {UP}, {90, 28}, {90, 33}, {0, 0},
+        {"the block in the door to the second basin, pushed on through it", {90, 33}, {UP}, {90, 31}, {90, 33}, {0, 0},
          {0, 0}},
         {"the second basin's block, east to a rock and north into the archer's row", {49, 31}, {RIGHT, UP}, {65, 30},
          {0, 0}, {42, 30}, {66, 30}},

@@ -25,28 +25,50 @@ LANE = [
     (5600, "down RIGHT"), (6755, "up RIGHT"),
 ]
 
+# Most legs walk into whatever stops them (a wall, a rock, a block): there
+# the elf stands in the same place whatever the timing of the keys, so a
+# play in a real window, whose key holds are a little longer or shorter,
+# does not drift off the route; ("wall", ms) holds the key that long.
 POND = [
-    ("#", "North into the gift yard, east below the imps' beat and out by the gap in the firs."),
-    ("UP", 11), ("RIGHT", 37), ("UP", 10), ("RIGHT", 40),
+    ("#", "North into the gift yard, east below the imps' beat to the signpost and out by the gap in the firs."),
+    ("UP", 11), ("RIGHT", ("wall", 1400)), ("UP", ("wall", 400)), ("RIGHT", ("wall", 700)),
     ("#", "Down the west bank to the pond's door; its ice block slides east into the first archer's column."),
-    ("DOWN", 36), ("RIGHT", 42), ("SPACE", "RIGHT"),
+    ("DOWN", ("wall", 4000)), ("RIGHT", ("wall", 600)), ("PUSH", "RIGHT"),
     ("#", "Across the first basin north of the block; the block in the second basin's door goes on north through it."),
-    ("RIGHT", 43), ("UP", 35), ("wait", 600), ("RIGHT", 89), ("RIGHT", ("wall", 300)), ("UP", 34), ("SPACE", "UP"),
+    ("RIGHT", 43), ("UP", ("wall", 600)), ("wait", 600), ("RIGHT", ("wall", 6800)), ("PUSH", "UP"),
     ("#", "The second basin's block from the west: east to a rock, then north into the archer's row; past behind it."),
-    ("UP", 32), ("LEFT", 50), ("LEFT", ("wall", 500)), ("UP", 31), ("SPACE", "RIGHT"), ("DOWN", 32), ("RIGHT", 65),
-    ("wait", 500), ("SPACE", "UP"), ("RIGHT", 67), ("UP", 28), ("LEFT", 45), ("LEFT", ("wall", 400)), ("UP", 26),
-    ("#", "East along the third basin and up against its block; east off the way to the door, not north into it."),
-    ("RIGHT", 80), ("UP", 22), ("RIGHT", ("wall", 1400)), ("SPACE", "RIGHT"), ("RIGHT", 89), ("UP", 20),
+    ("UP", ("wall", 900)), ("LEFT", ("wall", 6200)), ("UP", ("wall", 60)), ("PUSH", "RIGHT"),
+    ("RIGHT", ("wall", 3200)), ("DOWN", ("wall", 300)), ("RIGHT", ("wall", 70)), ("PUSH", "UP"), ("RIGHT", 67),
+    ("UP", ("wall", 900)), ("LEFT", ("wall", 3700)),
+    ("#", "Up into the third basin and east along it up against its block: east off the way to the door, not north into it."),
+    ("UP", ("wall", 1150)), ("RIGHT", ("wall", 6600)), ("PUSH", "RIGHT"), ("RIGHT", ("wall", 400)),
+    ("UP", ("wall", 600)),
     ("#", "The last basin's block west to the hedge below the race, then up the race to the mill's archer."),
-    ("LEFT", 70), ("UP", 18), ("SPACE", "LEFT"), ("DOWN", 19), ("LEFT", 45), ("wait", 600), ("LEFT", ("wall", 400)),
-    ("SPACE", "UP"),
-    ("#", "Up the race behind it, east along the mill yard's path and a word with the miller at the door."),
-    ("UP", 12), ("RIGHT", 80), ("UP", 6), ("SPACE", "UP"),
+    ("LEFT", ("wall", 3000)), ("UP", ("wall", 600)), ("PUSH", "LEFT"), ("LEFT", ("wall", 4600)),
+    ("DOWN", ("wall", 600)), ("LEFT", ("wall", 400)), ("UP", ("wall", 400)), ("PUSH", "UP"),
+    ("#", "Up the race behind it, east along the mill yard's path to its lamp and a word with the miller at the door."),
+    ("UP", ("wall", 1800)), ("RIGHT", ("wall", 5500)), ("UP", ("wall", 1150)), ("SPACE", "UP"),
 ]
+
+
+def play(events, t, legs):
+    """The legs, aimed as tools/level/gallery-routes.py aims them; ("PUSH",
+    key) faces the block with the arrow and lets go of it before Space, so
+    the elf stands while the block slides off and does not follow it on a
+    key let go a little late."""
+    for (key, what) in legs:
+        if key == "PUSH":
+            events = events + [(t, f"down {what}"), (t + 100, f"up {what}"), (t + 150, "down SPACE"),
+                               (t + 250, "up SPACE")]
+            t += 400
+        else:
+            events, t = routes.aimed(LEVEL, events, t, [(key, what)])
+    return events, t
+
 
 if __name__ == "__main__":
     path = f"{sys.argv[1]}/tests/fixtures/replays/level2-frost-mill.txt"
-    events, t = routes.aimed(LEVEL, routes.MENU + LANE, 6900, POND)
+    events, t = play(routes.MENU + LANE, 6900, POND)
     steps = [event for event in events if not event[1].startswith("#")]
     routes.write(path, routes.comment_of(path), events, steps[-1][0] + 1400)
     print(f"the word with the miller at {steps[-1][0]}")

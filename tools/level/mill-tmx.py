@@ -96,8 +96,10 @@ MILL = 39  # the mill's part starts at this column; its columns below count from
 def old_part(grid):
     for (r, row) in enumerate(OLD_MAP):
         grid[r][:len(OLD_MAP[0].split())] = [int(code) for code in row.split()]
-    # The gap in the firs east of the gift yard, out to the mill.
+    # The gap in the firs east of the gift yard, out to the mill, and a
+    # signpost by it.
     grid[10][38] = PATH
+    grid[9][37] = SIGN
 
 
 def mill_part(grid):
@@ -138,9 +140,11 @@ def mill_part(grid):
         (32, 36),            # the first basin's block stops in its archer's column
         (27, 31), (26, 29),  # the second basin's block: east to one, north to the other
         (8, 32),             # the elf walking west below that block stops behind it
+        (51, 30),            # the block pushed through the second basin's door stops short of it
         (50, 19),            # over the door to the last basin: the wrong push shuts it
+        (31, 17), (30, 20),  # where the elf stands to push the last basin's block
     ]
-    scattered = [(10, 38), (25, 34), (33, 37), (44, 38), (12, 29), (38, 28), (45, 28), (12, 24), (22, 23), (30, 25),
+    scattered = [(10, 38), (25, 37), (33, 37), (44, 38), (12, 29), (38, 28), (45, 28), (12, 24), (22, 23), (30, 25),
                  (42, 24), (14, 16), (40, 16), (45, 17), (20, 20)]
     for (i, r) in rocks + scattered:
         put(i, r, ROCK)
@@ -173,7 +177,7 @@ def mill_part(grid):
                          # the west bank and the south bank
                          (0, 2, FIR), (2, 5, FIR), (1, 3, SNOWMAN), (0, 20, FIR), (2, 28, FIR), (2, 13, LAMP),
                          (0, 24, FIR), (2, 31, LAMP), (0, 39, FIR), (10, 40, FIR), (30, 40, FIR), (45, 40, FIR),
-                         (20, 40, SNOWMAN), (2, 18, FIR)]:
+                         (20, 40, SNOWMAN), (2, 18, FIR), (2, 10, FIR), (1, 37, LAMP), (42, 12, LAMP)]:
         put(i, r, code)
     # The wood along the pond's east side.
     fill(53, 55, 15, 40, FIR)
