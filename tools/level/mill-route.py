@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Writes the recorded play of Frost Mill (tests/fixtures/replays/
-level2-frost-mill.txt), keeping its comment: the hedge lane's legs as they
+level2-frost-mill.txt), and a play that shuts a door of its pond and
+tries again (level2-door-shut-retry.txt), keeping their comments: the hedge lane's legs as they
 were first written by hand, then the way to the mill over its frozen pond,
 given as cells to reach and timed from where the elf really stands by
 playing the route so far headless (tools/level/gallery-routes.py). Run
@@ -66,9 +67,31 @@ def play(events, t, legs):
     return events, t
 
 
+STRAY = [
+    ("#", "Round below the third basin's block and north into the door: it stops against the rock beyond."),
+    ("DOWN", 23), ("RIGHT", 89), ("PUSH", "UP"), ("wait", 1500), ("LEFT", 88), ("DOWN", 26),
+    ("LEFT", ("wall", 6500)), ("DOWN", ("wall", 300)),
+    ("#", "Down into the second basin by its archer: caught."),
+    ("DOWN", ("wall", 410)), ("wait", 3000),
+]
+
+
+def door_shut_retry():
+    """The route to the third basin, its block pushed the wrong way, a catch
+    and Enter: the play of level2-door-shut-retry.txt."""
+    upto = POND.index(("PUSH", "RIGHT"), POND.index(("RIGHT", ("wall", 6600))))
+    events, t = play(routes.MENU + LANE, 6900, POND[:upto])
+    events, t = play(events, t, STRAY)
+    events += [(t, "# Enter: the level again, every block where it began."), (t, "down ENTER"), (t + 200, "up ENTER")]
+    return events, t + 3000
+
+
 if __name__ == "__main__":
     path = f"{sys.argv[1]}/tests/fixtures/replays/level2-frost-mill.txt"
     events, t = play(routes.MENU + LANE, 6900, POND)
     steps = [event for event in events if not event[1].startswith("#")]
     routes.write(path, routes.comment_of(path), events, steps[-1][0] + 1400)
     print(f"the word with the miller at {steps[-1][0]}")
+    path = f"{sys.argv[1]}/tests/fixtures/replays/level2-door-shut-retry.txt"
+    events, end = door_shut_retry()
+    routes.write(path, routes.comment_of(path), events, end)
