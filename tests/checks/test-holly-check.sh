@@ -25,14 +25,14 @@ done
 mkdir -p "$WORK/Data/Levels"
 ln -s "$SOURCE_DIR/Data/GFX" "$WORK/Data/GFX"
 cp Data/Levels/level2map.txt "$WORK/Data/Levels/"
-sed -e '7s/ true$/ ture/' -e '12s/^WALL_LEFT 19 17 /WALL_LEFT 19 0 /' Data/Levels/level2.txt \
+sed -e '7s/ true$/ ture/' -e '17s/^WALL_LEFT 19 17 /WALL_LEFT 19 0 /' Data/Levels/level2.txt \
   >"$WORK/Data/Levels/level2.txt"
 cd "$WORK"
 out=$("$CHECK" Data/Levels/level2.txt)
 status=$?
 [ $status -eq 1 ] || fail "broken level: status $status, expected 1"
 expected="Data/Levels/level2.txt:7:13: error: slide flag 'ture' is neither true nor false: the block does not slide
-Data/Levels/level2.txt:12:1: error: character stands outside the map (cell 18,0)"
+Data/Levels/level2.txt:17:1: error: character stands outside the map (cell 18,0)"
 [ "$out" = "$expected" ] || fail "broken level printed:
 $out"
 
@@ -54,7 +54,7 @@ $WORK/fifo:1:1: error: cannot open the level file $WORK/fifo: not a regular file
 /dev/null:1:1: error: cannot open the level file /dev/null: not a regular file
 $WORK/zeromap.txt:5:1: error: cannot open the map file /dev/zero: not a regular file
 Data/Levels/level2.txt:7:13: error: slide flag 'ture' is neither true nor false: the block does not slide
-Data/Levels/level2.txt:12:1: error: character stands outside the map (cell 18,0)"
+Data/Levels/level2.txt:17:1: error: character stands outside the map (cell 18,0)"
 [ "$out" = "$expected" ] || fail "devices printed:
 $out"
 

@@ -114,6 +114,6 @@ cmp -s "$WORK/level2.tmx" "$WORK/wall.tmx" && fail "the first character was not 
 tiled_export holly "$WORK/wall.tmx" "$OUT/Data/Levels/level2.txt"
 out=$("$BUILD_DIR/holly-check" Data/Levels/level2.txt)
 [ $? -eq 1 ] || fail "holly-check passed a character in a wall"
-[ "$out" = "Data/Levels/level2.txt:12:1: error: character stands inside a wall (cell 4,2 holds tile code 4)" ] \
+[ "$out" = "Data/Levels/level2.txt:17:1: error: character stands inside a wall (cell 4,2 holds tile code 4)" ] \
   || fail "holly-check printed: $out"
 echo "PASS: $levels levels round-trip through Tiled byte for byte"

@@ -39,8 +39,10 @@ expect_label() {
 expect_world() {
   panel_dark=$(count_where "$1" 640x80+0+400 black)
   [ "$panel_dark" -lt 2000 ] || fail "$1: the panel is missing ($panel_dark black pixels below row 400)"
+  # A wide level's minimap keeps its proportions and fills only the slot's
+  # width: Frost Mill's 96 x 42 cells take 96 x 42 of its pixels.
   minimap=$(count_where "$1" 96x66+492+406 minimap)
-  [ "$minimap" -gt 5000 ] || fail "$1: the minimap is missing ($minimap minimap pixels in its 96 x 66 slot)"
+  [ "$minimap" -gt 3500 ] || fail "$1: the minimap is missing ($minimap minimap pixels in its 96 x 66 slot)"
   world_dark=$(count_where "$1" 640x400+0+0 black)
   [ "$world_dark" -lt 128000 ] || fail "$1: the world view is mostly black ($world_dark pixels)"
   covered=$(count_where "$1" 640x400+0+0 magentaish)

@@ -499,6 +499,44 @@ TEST(ShippedLevelReplay, SpaceScenariosKeepTheirFacts)
     EXPECT_EQ(cellColumn(shot.back().elfX), 45);
 }
 
+// Frost Mill's pond cannot be lost for good: an ice block pushed the wrong
+// way shuts a door, and the catch the second basin's archer is always near
+// for starts the level again with every block where the level put it.
+TEST(ShippedLevelReplay, ADoorOfTheMillPondShutByAStrayBlockIsOpenAgainAfterACatch)
+{
+    std::string output;
+    std::vector<TraceLine> lines =
+        replay("level2-door-shut-retry.txt", "--level Data/Levels/level2.txt --trace-every 10", output);
+    ASSERT_FALSE(lines.empty()) << output;
+    const int pondBlocks[][2] = {{43, 36}, {90, 33}, {49, 31}, {89, 22}, {69, 18}};
+    for (const auto& cell : pondBlocks) {
+        EXPECT_TRUE(hasBlockInCell(lines.front(), cell[0], cell[1])) << cell[0] << "," << cell[1];
+    }
+    size_t shut = 0;
+    while (shut < lines.size() && !hasBlockInCell(lines[shut], 89, 20)) {
+        shut++;
+    }
+    ASSERT_LT(shut, lines.size()) << "the block never stuck in the door";
+    EXPECT_EQ(lines[shut].alive, 1) << lines[shut].text;
+    size_t caught = shut;
+    while (caught < lines.size() && lines[caught].alive == 1) {
+        caught++;
+    }
+    ASSERT_LT(caught, lines.size()) << "the archer never caught the elf";
+    EXPECT_EQ(cellColumn(lines[caught].elfX), 43) << lines[caught].text;
+    EXPECT_EQ(cellRow(lines[caught].elfY), 30) << lines[caught].text;
+    EXPECT_TRUE(hasBlockInCell(lines[caught], 89, 20));
+
+    const TraceLine& again = lines.back();
+    EXPECT_EQ(again.alive, 1) << again.text;
+    EXPECT_EQ(again.elfX, 576);
+    EXPECT_EQ(again.elfY, 592);
+    EXPECT_FALSE(hasBlockInCell(again, 89, 20)) << again.text;
+    for (const auto& cell : pondBlocks) {
+        EXPECT_TRUE(hasBlockInCell(again, cell[0], cell[1])) << cell[0] << "," << cell[1] << ": " << again.text;
+    }
+}
+
 TEST(ShippedLevelReplay, WalkingSouthIntoTheImpsLaneGetsTheElfCaughtTheSameEveryTime)
 {
     // One replay of the recording, read for what happens in it, then

@@ -1,0 +1,97 @@
+#!/usr/bin/python3
+"""Writes the recorded play of Frost Mill (tests/fixtures/replays/
+level2-frost-mill.txt), and a play that shuts a door of its pond and
+tries again (level2-door-shut-retry.txt), keeping their comments: the hedge lane's legs as they
+were first written by hand, then the way to the mill over its frozen pond,
+given as cells to reach and timed from where the elf really stands by
+playing the route so far headless (tools/level/gallery-routes.py). Run
+from the game's top folder with the game built:
+    /usr/bin/python3 tools/level/mill-route.py ."""
+import importlib.util
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+spec = importlib.util.spec_from_file_location("gallery_routes", os.path.join(HERE, "gallery-routes.py"))
+routes = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(routes)
+
+LEVEL = "Data/Levels/level2.txt"
+
+LANE = [
+    (300, "# Four rows up into the lane, east to the ice block; it slides to the archer."),
+    (300, "down UP"), (846, "up UP"), (900, "down RIGHT"), (2400, "up RIGHT"),
+    (2500, "down RIGHT"), (2600, "down SPACE"), (2800, "up SPACE"), (2950, "up RIGHT"),
+    (5600, "# Along the lane behind the ice to the gap in the yard's hedge."),
+    (5600, "down RIGHT"), (6755, "up RIGHT"),
+]
+
+# Most legs walk into whatever stops them (a wall, a rock, a block): there
+# the elf stands in the same place whatever the timing of the keys, so a
+# play in a real window, whose key holds are a little longer or shorter,
+# does not drift off the route; ("wall", ms) holds the key that long.
+POND = [
+    ("#", "North into the gift yard, east below the imps' beat to the signpost and out by the gap in the firs."),
+    ("UP", 11), ("RIGHT", ("wall", 1400)), ("UP", ("wall", 400)), ("RIGHT", ("wall", 700)),
+    ("#", "Down the west bank to the pond's door; its ice block slides east into the first archer's column."),
+    ("DOWN", ("wall", 4000)), ("RIGHT", ("wall", 600)), ("PUSH", "RIGHT"),
+    ("#", "Across the first basin north of the block; the block in the second basin's door goes on north through it."),
+    ("RIGHT", 43), ("UP", ("wall", 600)), ("wait", 600), ("RIGHT", ("wall", 6800)), ("PUSH", "UP"),
+    ("#", "The second basin's block from the west: east to a rock, then north into the archer's row; past behind it."),
+    ("UP", ("wall", 900)), ("LEFT", ("wall", 6200)), ("UP", ("wall", 60)), ("PUSH", "RIGHT"),
+    ("RIGHT", ("wall", 3200)), ("DOWN", ("wall", 300)), ("RIGHT", ("wall", 70)), ("PUSH", "UP"), ("RIGHT", 67),
+    ("UP", ("wall", 900)), ("LEFT", ("wall", 3700)),
+    ("#", "Up into the third basin and east along it up against its block: east off the way to the door, not north into it."),
+    ("UP", ("wall", 1150)), ("RIGHT", ("wall", 6600)), ("PUSH", "RIGHT"), ("RIGHT", ("wall", 400)),
+    ("UP", ("wall", 600)),
+    ("#", "The last basin's block west to the hedge below the race, then up the race to the mill's archer."),
+    ("LEFT", ("wall", 3000)), ("UP", ("wall", 600)), ("PUSH", "LEFT"), ("LEFT", ("wall", 4600)),
+    ("DOWN", ("wall", 600)), ("LEFT", ("wall", 400)), ("UP", ("wall", 400)), ("PUSH", "UP"),
+    ("#", "Up the race behind it, east along the mill yard's path to its lamp and a word with the miller at the door."),
+    ("UP", ("wall", 1800)), ("RIGHT", ("wall", 5500)), ("UP", ("wall", 1150)), ("SPACE", "UP"),
+]
+
+
+def play(events, t, legs):
+    """The legs, aimed as tools/level/gallery-routes.py aims them; ("PUSH",
+    key) faces the block with the arrow and lets go of it before Space, so
+    the elf stands while the block slides off and does not follow it on a
+    key let go a little late."""
+    for (key, what) in legs:
+        if key == "PUSH":
+            events = events + [(t, f"down {what}"), (t + 100, f"up {what}"), (t + 150, "down SPACE"),
+                               (t + 250, "up SPACE")]
+            t += 400
+        else:
+            events, t = routes.aimed(LEVEL, events, t, [(key, what)])
+    return events, t
+
+
+STRAY = [
+    ("#", "Round below the third basin's block and north into the door: it stops against the rock beyond."),
+    ("DOWN", 23), ("RIGHT", 89), ("PUSH", "UP"), ("wait", 1500), ("LEFT", 88), ("DOWN", 26),
+    ("LEFT", ("wall", 6500)), ("DOWN", ("wall", 300)),
+    ("#", "Down into the second basin by its archer: caught."),
+    ("DOWN", ("wall", 410)), ("wait", 3000),
+]
+
+
+def door_shut_retry():
+    """The route to the third basin, its block pushed the wrong way, a catch
+    and Enter: the play of level2-door-shut-retry.txt."""
+    upto = POND.index(("PUSH", "RIGHT"), POND.index(("RIGHT", ("wall", 6600))))
+    events, t = play(routes.MENU + LANE, 6900, POND[:upto])
+    events, t = play(events, t, STRAY)
+    events += [(t, "# Enter: the level again, every block where it began."), (t, "down ENTER"), (t + 200, "up ENTER")]
+    return events, t + 3000
+
+
+if __name__ == "__main__":
+    path = f"{sys.argv[1]}/tests/fixtures/replays/level2-frost-mill.txt"
+    events, t = play(routes.MENU + LANE, 6900, POND)
+    steps = [event for event in events if not event[1].startswith("#")]
+    routes.write(path, routes.comment_of(path), events, steps[-1][0] + 1400)
+    print(f"the word with the miller at {steps[-1][0]}")
+    path = f"{sys.argv[1]}/tests/fixtures/replays/level2-door-shut-retry.txt"
+    events, end = door_shut_retry()
+    routes.write(path, routes.comment_of(path), events, end)
