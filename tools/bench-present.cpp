@@ -1,8 +1,9 @@
 // The whole live frame on a real X server: the village with the elf walking
 // east and west, 16 game passes and one picture every 16 ms as the game
-// runs, presented to the screen; beside it, in the same run, the peer
-// (peer-present, built beside this program) showing a still picture at the
-// same rate, depth and scale. Prints both shares of a core and their ratio.
+// runs, presented to the screen; beside it, at the same time on the same X
+// server, the peer (peer-present, built beside this program) showing a still
+// picture at the same rate, depth and scale. Prints both shares of a core and
+// their ratio.
 // Run from the folder that holds Data, with an X server big enough for the
 // scale:  build/bench-present [--stress] [seconds] [scale] [depth]
 // (depth: 24 or 32 instead of the game's own choice, for both programs;
@@ -18,15 +19,21 @@
 
 namespace {
 
-// The peer's printed line, run to its end before the game's window opens.
-std::string runPeer(const char* self, double seconds, int scale, int depth)
+// The peer, started to run beside the game over the same seconds, so both
+// shares are taken under the same load on the machine and the X server.
+FILE* startPeer(const char* self, double seconds, int scale, int depth)
 {
     std::string folder(self);
     size_t slash = folder.rfind('/');
     folder = slash == std::string::npos ? "." : folder.substr(0, slash);
     std::string command = folder + "/peer-present " + std::to_string(seconds) + " " + std::to_string(scale) + " " +
                           std::to_string(depth);
-    FILE* peer = popen(command.c_str(), "r");
+    return popen(command.c_str(), "r");
+}
+
+// The peer's printed line, once it has ended.
+std::string peerResult(FILE* peer)
+{
     std::string line;
     if (peer != nullptr) {
         char buffer[256];
@@ -58,12 +65,7 @@ int main(int argc, char** argv)
         fprintf(stderr, "usage: bench-present [--stress] [seconds] [scale] [depth]\n");
         return 2;
     }
-    std::string peerLine = runPeer(argv[0], seconds, scale, depth);
-    double peer = 0;
-    if (sscanf(peerLine.c_str(), "peer: %lf", &peer) != 1) {
-        fprintf(stderr, "bench-present: the peer gave no figure (%s)\n", peerLine.c_str());
-        return 1;
-    }
+    FILE* peerRun = startPeer(argv[0], seconds, scale, depth);
     if (!presentbench::openWindow(scale, depth)) {
         fprintf(stderr, "bench-present: no X server to show the game on\n");
         return 2;
@@ -103,6 +105,12 @@ int main(int argc, char** argv)
         }
         game->drawFrame();
     });
+    std::string peerLine = peerResult(peerRun);
+    double peer = 0;
+    if (sscanf(peerLine.c_str(), "peer: %lf", &peer) != 1) {
+        fprintf(stderr, "bench-present: the peer gave no figure (%s)\n", peerLine.c_str());
+        _exit(1);
+    }
     printf("%s", peerLine.c_str());
     printf("game, elf walking%s: %.2f %% of a core, %d-bit, scale %d\n", stress ? " on the stress level" : "", share,
            bitmap_color_depth(screen), scale);
