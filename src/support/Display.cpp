@@ -23,6 +23,21 @@ bool pointerOverPictures = false;
 // pointer is scaled with the picture and reaches the screen in one piece.
 BITMAP* pointerCanvas = nullptr;
 
+// Makes kept a picture of picture's size and depth (made again only when it
+// is not one already); false when there is no room for it.
+bool keepShapeOf(BITMAP*& kept, BITMAP* picture)
+{
+    if (kept != nullptr && kept->w == picture->w && kept->h == picture->h &&
+        bitmap_color_depth(kept) == bitmap_color_depth(picture)) {
+        return true;
+    }
+    if (kept != nullptr) {
+        destroy_bitmap(kept);
+    }
+    kept = create_bitmap_ex(bitmap_color_depth(picture), picture->w, picture->h);
+    return kept != nullptr;
+}
+
 BITMAP* withPointer(BITMAP* picture)
 {
     if (mouse_sprite != nullptr && bitmap_color_depth(mouse_sprite) != bitmap_color_depth(picture)) {
@@ -33,15 +48,8 @@ BITMAP* withPointer(BITMAP* picture)
     if (mouse_sprite == nullptr || bitmap_color_depth(mouse_sprite) != bitmap_color_depth(picture)) {
         return picture;
     }
-    if (pointerCanvas == nullptr || pointerCanvas->w != picture->w || pointerCanvas->h != picture->h ||
-        bitmap_color_depth(pointerCanvas) != bitmap_color_depth(picture)) {
-        if (pointerCanvas != nullptr) {
-            destroy_bitmap(pointerCanvas);
-        }
-        pointerCanvas = create_bitmap_ex(bitmap_color_depth(picture), picture->w, picture->h);
-        if (pointerCanvas == nullptr) {
-            return picture;
-        }
+    if (!keepShapeOf(pointerCanvas, picture)) {
+        return picture;
     }
     blit(picture, pointerCanvas, 0, 0, 0, 0, picture->w, picture->h);
     draw_sprite(pointerCanvas, mouse_sprite, screenToPicture(mouse_x, offsetX, scale) - mouse_x_focus,
@@ -297,15 +305,8 @@ void presentOpaquePictureChanges(BITMAP* picture)
         return;
     }
     presentOpaquePicture(picture);
-    if (shownCopy == nullptr || shownCopy->w != picture->w || shownCopy->h != picture->h ||
-        bitmap_color_depth(shownCopy) != bitmap_color_depth(picture)) {
-        if (shownCopy != nullptr) {
-            destroy_bitmap(shownCopy);
-        }
-        shownCopy = create_bitmap_ex(bitmap_color_depth(picture), picture->w, picture->h);
-        if (shownCopy == nullptr) {
-            return;
-        }
+    if (!keepShapeOf(shownCopy, picture)) {
+        return;
     }
     blit(picture, shownCopy, 0, 0, 0, 0, picture->w, picture->h);
     shownCopyValid = true;

@@ -28,30 +28,6 @@ class GalleryLevelsTest : public levelwalk::LevelWalkTest {
 protected:
     void load(const char* path) { loadShippedLevel(path); }
 
-    // The level from its start, as a try after a catch begins.
-    void restart()
-    {
-        game.startLevelClean();
-        game.loadLevel();
-    }
-
-    // The elf stands behind the block and pushes it: the block's cell once
-    // it rests.
-    Cell push(Block* block, Direction direction)
-    {
-        Cell from = cellOf(*block);
-        int dc = direction == RIGHT ? -1 : direction == LEFT ? 1 : 0;
-        int dr = direction == DOWN ? -1 : direction == UP ? 1 : 0;
-        placeElfOn(Cell{from.column + dc, from.row + dr});
-        block->direction = direction;
-        block->stepsLeft = 8;
-        for (int pass = 0; pass < 2000 && block->direction != NONE && block->stepsLeft > 0; pass++) {
-            msClock = msClock + 100;
-            game.updateBlocks();
-        }
-        return cellOf(*block);
-    }
-
     // The elf lines up with the ram on `lure`, and steps aside to `aside`
     // as it charges: the cell the ram stops in, and whether it caught the elf.
     Cell lead(Npc* ram, Cell lure, Cell aside)
@@ -157,7 +133,7 @@ TEST_F(GalleryLevelsTest, EveryIceBlockBelowTheCloisterReachesItsCoverInItsSlide
         block = blockAt(c.block);
         ASSERT_NE(block, nullptr);
         for (Direction direction : c.pushes) {
-            push(block, direction);
+            slide(block, direction);
         }
         EXPECT_EQ(cellOf(*block), c.rests);
         EXPECT_FALSE(elfSeenAt(c.crossing));

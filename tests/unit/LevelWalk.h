@@ -108,6 +108,36 @@ protected:
 
     Cell elfCell() const { return characterCell(game.player.x, game.player.y); }
 
+    // The level from its start, as the try after a catch begins it.
+    void restart()
+    {
+        game.startLevelClean();
+        game.loadLevel();
+    }
+
+    // The block is pushed once and slides until it rests.
+    void pushUntilResting(Block* block, Direction direction)
+    {
+        block->direction = direction;
+        block->stepsLeft = 8;
+        for (int pass = 0; pass < 2000 && block->direction != NONE && block->stepsLeft > 0; pass++) {
+            msClock = msClock + 100;
+            game.updateBlocks();
+        }
+    }
+
+    // The elf stands behind the block and pushes it once: the block's cell
+    // once it rests.
+    Cell slide(Block* block, Direction direction)
+    {
+        Cell from = cellOf(*block);
+        int dc = direction == RIGHT ? -1 : direction == LEFT ? 1 : 0;
+        int dr = direction == DOWN ? -1 : direction == UP ? 1 : 0;
+        placeElfOn(Cell{from.column + dc, from.row + dr});
+        pushUntilResting(block, direction);
+        return cellOf(*block);
+    }
+
     // Puts the elf on a cell, lets the archers and rams look, and tells
     // whether an archer caught it.
     bool elfSeenAt(Cell cell)

@@ -32,34 +32,6 @@ class SecondLevelTest : public levelwalk::LevelWalkTest {
 protected:
     void SetUp() override { loadShippedLevel(LEVEL_PATH); }
 
-    void pushUntilResting(Block* block, Direction direction)
-    {
-        block->direction = direction;
-        block->stepsLeft = 8;
-        for (int pass = 0; pass < 2000 && block->direction != NONE && block->stepsLeft > 0; pass++) {
-            msClock = msClock + 100;
-            game.updateBlocks();
-        }
-    }
-
-    // The level from its start, as the try after a catch begins it.
-    void restart()
-    {
-        game.startLevelClean();
-        game.loadLevel();
-    }
-
-    // The elf stands behind the block and pushes it once: where it rests.
-    Cell slide(Block* block, Direction direction)
-    {
-        Cell from = cellOf(*block);
-        int dc = direction == RIGHT ? -1 : direction == LEFT ? 1 : 0;
-        int dr = direction == DOWN ? -1 : direction == UP ? 1 : 0;
-        placeElfOn(Cell{from.column + dc, from.row + dr});
-        pushUntilResting(block, direction);
-        return cellOf(*block);
-    }
-
     // A ram, lined up with the elf, charges; the cell it stops in.
     Cell ramStopsAt(Npc* ram, Cell elf)
     {
