@@ -229,7 +229,9 @@ void makeCrowd(Game& game, int count)
         last = last->link != nullptr ? last->link : last;
         game.npcs = game.npcs != nullptr ? game.npcs : last;
     }
-    game.npcs = sortByIKey(game.npcs);
+    // Then laid out and placed as a loaded level's characters are; the
+    // first pass sorts the list.
+    game.layOutCharacters();
     game.placeOccupants();
 }
 
@@ -273,8 +275,9 @@ double wholeFrames(Game& game, int frames)
 
 int main(int argc, char** argv)
 {
-    // bench-frame --passes N: only the game passes with a crowd of N
-    // characters (for counting instructions under callgrind).
+    // bench-frame --passes N [passes]: only the game passes (200 unless
+    // told) with a crowd of N characters, for counting instructions under
+    // callgrind or for a profiler.
     int crowdOnly = argc > 2 && std::string(argv[1]) == "--passes" ? atoi(argv[2]) : 0;
     int frames = crowdOnly > 0 ? 1 : (argc > 1 ? atoi(argv[1]) : 10000);
     if (frames < 1 || install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
@@ -302,8 +305,9 @@ int main(int argc, char** argv)
         game->player.x = 1616;
         game->player.y = 1616;
         msClock += 100000;
+        int passes = argc > 3 ? std::max(1, atoi(argv[3])) : 200;
         passRound(*game, 200);  // the crowd settles
-        printf("%d characters: one game pass %.4f ms\n", crowdOnly, passRound(*game, 200));
+        printf("%d characters: one game pass %.4f ms\n", crowdOnly, passRound(*game, passes));
         fflush(stdout);
         _exit(0);
     }

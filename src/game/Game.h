@@ -178,6 +178,13 @@ public:
     // character sheet, the panel image and the level file.
     void releaseLevel();
 
+    // Lays the characters' records and list nodes out in memory in depth
+    // order, the order the characters' pass walks them in, keeping the list's
+    // order (CharacterLayout.cpp). Loading a level does it once its
+    // characters are read, before the occupancy grid or anything else holds
+    // a record by its address.
+    void layOutCharacters();
+
     // Collision (Collision.cpp).
     bool isBlocked(const void* mover, int x, int y);
     // Holds every character and block in the occupancy grid at the cell it

@@ -213,6 +213,7 @@ void Game::loadLevel()
         [this](const NpcDescription& description) { return makeNpc(description, characterSheet); },
         complete);
 
+    layOutCharacters();
     placeOccupants();
 
     // Nothing reads the level file after its last character.
