@@ -58,6 +58,14 @@ start_xvfb() {
   [ -s "$WORK/display" ] || fail "Xvfb did not start"
   DISPLAY=":$(head -n 1 "$WORK/display")"
   export DISPLAY
+  # The server answers before the game is started; if it died instead, its
+  # own words say why.
+  for _ in $(seq 1 100); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    kill -0 "$XVFB_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  fail "Xvfb on $DISPLAY does not answer: $(tail -n 5 "$WORK/xvfb.out" | tr '\n' ' ')"
 }
 
 # start_game [VAR=value ...]: starts the game from the source folder (which
