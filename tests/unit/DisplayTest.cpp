@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/Display.h"
@@ -203,9 +204,9 @@ TEST_F(DisplayTest, ChangesPresentedAloneLeaveTheScreenAsTheWholePictureWould)
         putpixel(screen, 600 * scale, 10 * scale, getpixel(expected, 600 * scale, 10 * scale));
         expectShown("a step");
 
-        for (const int* p : {(const int[]){0, 0}, (const int[]){639, 479}, (const int[]){639, 3},
-                             (const int[]){0, 478}, (const int[]){320, 17}}) {
-            putpixel(frame, p[0], p[1], getpixel(frame, p[0], p[1]) ^ 0x010000);
+        const std::pair<int, int> scattered[] = {{0, 0}, {639, 479}, {639, 3}, {0, 478}, {320, 17}};
+        for (auto [x, y] : scattered) {
+            putpixel(frame, x, y, getpixel(frame, x, y) ^ 0x010000);
         }
         presentOpaquePictureChanges(frame);
         expectShown("scattered pixels");
