@@ -166,7 +166,7 @@ const NpcPlacement NPCS[] = {
      "Shh,_the_rams_are_resting._Keep_out_of_their_rows_and_columns."},
     // The Wild Wood.
     {"WALL_RIGHT", 43, 22, 1, 40, 250,
-     "The_yard_lies_south-east._An_archer_guards_its_lane:_push_the_crate_ahead!"},
+     "Hunters_roam_the_south-east_yard._An_archer_guards_its_lane:_push_the_crate!"},
     {"WALL_LEFT", 58, 4, 1, 40, 250,
      "A_ram_rests_in_this_corner._The_hunters'_yard_is_far_to_the_south."},
     // The quest's end: the old elf who kept the hunters penned in their yard
