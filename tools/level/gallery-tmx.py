@@ -290,6 +290,7 @@ def level4():
         ("WALL_LEFT", 64, 13, 1, 40, 250, "The_last_gifts_are_down_in_the_wood._Mind_the_lower_hall:_its_ice_slides_the_long_way_round."),
         ("FROZEN", 62, 29, 1, 40, 200, "Down_here_no_rock_waits_under_a_window._Slide_a_block_into_an_archer's_column,_then_up_to_him."),
     ] + [("ARCHER", w, 26, 0, 50, 250, SHOT) for w in low] + [
+        ("FROZEN", 3, 38, 1, 40, 200, "Imps_walk_to_and_fro_across_the_wood's_path,_and_two_hunters_come_for_you._Cross_behind_an_imp_walking_away!"),
         ("BOUNCE_VERTICAL", 12, 40, 0, 30, 180, "Gotcha!_The_wood_is_ours!"),
         ("BOUNCE_VERTICAL", 24, 44, 0, 30, 180, "Gotcha!_The_wood_is_ours!"),
         ("BOUNCE_VERTICAL", 37, 40, 0, 30, 180, "Gotcha!_The_wood_is_ours!"),
