@@ -36,6 +36,10 @@ cleanup() {
     done
   fi
   pkill -P "$$" xmessage 2>/dev/null
+  # Programs a test started beside the game (and their X servers).
+  for pid in ${EXTRA_PIDS:-}; do
+    kill "$pid" 2>/dev/null
+  done
   if [ -n "$XVFB_PID" ]; then
     kill "$XVFB_PID" 2>/dev/null
     wait "$XVFB_PID" 2>/dev/null

@@ -74,12 +74,37 @@ sleep 2
   done
 ) &
 walker=$!
+# Beside the walking game, over the same seconds, the peer shows a still
+# picture at the game's rate, depth and scale on an X server of its own (on
+# the game's, its window would take the keys): what any program showing
+# this picture must spend, taken under the same load on the machine.
+peer=""
+if [ -x "$BUILD_DIR/peer-present" ]; then
+  Xvfb -displayfd 4 -screen 0 640x480x24 -nolisten tcp 4>"$WORK/peer-display" >/dev/null 2>&1 &
+  peer_xvfb=$!
+  EXTRA_PIDS="$peer_xvfb"
+  for _ in $(seq 1 100); do [ -s "$WORK/peer-display" ] && break; sleep 0.05; done
+  (cd "$SOURCE_DIR" && DISPLAY=":$(head -n 1 "$WORK/peer-display")" \
+    "$BUILD_DIR/peer-present" "$((least > 2 ? least - 1 : 1))" >"$WORK/peer.out" 2>&1) &
+  peer=$!
+  EXTRA_PIDS="$EXTRA_PIDS $peer"
+fi
 walking=$(share_below 50)
 kill "$walker" 2>/dev/null
 wait "$walker" 2>/dev/null
 xdotool keyup Right keyup Left
 echo "game, elf walking: ${walking/ over/ % of a core over}"
 walking=${walking%% *}
+if [ -n "$peer" ]; then
+  wait "$peer"
+  kill "$peer_xvfb" 2>/dev/null
+  peer_share=$(awk '/^peer:/ { print $2 }' "$WORK/peer.out")
+  if [ -n "$peer_share" ]; then
+    echo "peer beside it: $peer_share % of a core; game / peer $(awk -v g="$walking" -v p="$peer_share" 'BEGIN { printf "%.2f", g / p }')"
+  else
+    echo "peer beside it: no figure ($(head -c 200 "$WORK/peer.out"))"
+  fi
+fi
 
 # Standing still: the camera rests while the village's characters go on.
 sleep 1
