@@ -205,17 +205,6 @@ protected:
         key[arrow] = 0;
         play(60, {});
     }
-
-    // Pushes a block and runs block passes until it comes to rest.
-    void pushUntilResting(Block* block, Direction direction)
-    {
-        block->direction = direction;
-        block->stepsLeft = 8;
-        for (int pass = 0; pass < 2000 && block->direction != NONE && block->stepsLeft > 0; pass++) {
-            msClock = msClock + 100;
-            game.updateBlocks();
-        }
-    }
 };
 
 TEST_F(LevelDataTest, MapIsAWalledGridThatFitsTheLoader)
