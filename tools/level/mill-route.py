@@ -7,14 +7,14 @@ given as cells to reach and timed from where the elf really stands by
 playing the route so far headless (tools/level/gallery-routes.py). Run
 from the game's top folder with the game built:
     /usr/bin/python3 tools/level/mill-route.py ."""
-import importlib.util
 import os
+import runpy
 import sys
+import types
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("gallery_routes", os.path.join(HERE, "gallery-routes.py"))
-routes = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(routes)
+# The sibling script's functions, read from its file (its name holds a dash).
+routes = types.SimpleNamespace(**runpy.run_path(os.path.join(HERE, "gallery-routes.py")))
 
 LEVEL = "Data/Levels/level2.txt"
 

@@ -10,21 +10,22 @@ second basin is pushed on through it; in the second an archer looks along
 a row that its block covers once slid east to a rock and north to
 another, a push it gets only from the west; the third basin's block below
 the door to the last is slid east off the way, since pushed north it
-shuts that door for good; in the last, the mill's archer looks down the
+shuts that door until a catch
+starts the level again; in the last, the mill's archer looks down the
 race, and the block slid west to the hedge and then up the race to him
 is the cover to leave by. Tiled saves
 it as a level through the project's extension (docs/levels.md, "Frost
 Mill"):
     /usr/bin/python3 tools/level/mill-tmx.py .
     QT_QPA_PLATFORM=offscreen tiled --export-map holly level2.tmx Data/Levels/level2.txt"""
-import importlib.util
 import os
+import runpy
 import sys
+import types
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("gallery_tmx", os.path.join(HERE, "gallery-tmx.py"))
-gallery_tmx = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(gallery_tmx)
+# The sibling script's functions, read from its file (its name holds a dash).
+gallery_tmx = types.SimpleNamespace(**runpy.run_path(os.path.join(HERE, "gallery-tmx.py")))
 tmx = gallery_tmx.tmx
 
 FIR, SNOW, GRASS, ICE_FLOOR, PATH = 4, 0, 1, 2, 3
