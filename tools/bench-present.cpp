@@ -81,6 +81,8 @@ int main(int argc, char** argv)
     clear_bitmap(game->backBuffer);
     game->view = create_sub_bitmap(game->backBuffer, 0, 0, 640, 400);
     game->overlay = create_bitmap(640, 400);
+    // As the game in a window draws its frames.
+    game->drawInPlace = true;
     if (stress) {
         stresslevel::make(*game);
         game->player.x = stresslevel::ELF_X;

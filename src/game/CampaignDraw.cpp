@@ -140,6 +140,9 @@ void Game::drawLevelName()
         clockDistance(msClock.load(), levelShownAt) >= static_cast<unsigned int>(NAME_SHOWN_MS)) {
         return;
     }
+    // The box's rows, the whole width: a name too long for the box may
+    // reach past its sides.
+    coverAt(view, 0, NAME_TOP, view->w, NAME_BOTTOM - NAME_TOP + 1);
     rectfill(view, NAME_LEFT, NAME_TOP, NAME_RIGHT, NAME_BOTTOM, depthColour(DARK_SLATE_BLUE, view));
     rect(view, NAME_LEFT, NAME_TOP, NAME_RIGHT, NAME_BOTTOM, depthColour(GOLD, view));
     char cLine[40];

@@ -25,6 +25,12 @@ Game::Game()
     frameShown = false;
     shownCameraX = 0;
     shownCameraY = 0;
+    shownScreenChanges = 0;
+    shownGroundBuilds = 0;
+    shownPanelBuilds = 0;
+    panelBuilds = 0;
+    drawInPlace = false;
+    composingOnGround = false;
     panelOpaque = false;
     characterSheet = nullptr;
     view = nullptr;

@@ -9,6 +9,7 @@
 
 #include "game/Campaign.h"
 #include "game/GroundPicture.h"
+#include "game/GroundStage.h"
 #include "game/Occupancy.h"
 #include "game/RunState.h"
 #include "support/LinkedList.h"
@@ -138,6 +139,22 @@ public:
     bool frameShown;
     int shownCameraX;
     int shownCameraY;
+    // ... and what it was drawn over: the screen's state (screenChanges) after
+    // it, the ground's and the panel's builds. And where it and the frame
+    // being drawn drew over the ground and the panel (frame pixels).
+    unsigned long shownScreenChanges;
+    int shownGroundBuilds;
+    int shownPanelBuilds;
+    int panelBuilds;  // times a panel was composed
+    std::vector<PictureRect> lastFrameDrawn;
+    std::vector<PictureRect> frameDrawn;
+    // Frames are drawn straight onto the ground picture where the view lies
+    // wholly on it (the play in a window; never while pictures are traced,
+    // whose hashes read the back buffer), instead of in the back buffer.
+    bool drawInPlace;
+    GroundStage stage;
+    bool composingOnGround;  // the frame being drawn is the stage's
+    std::vector<PictureRect> drawnOver;  // where the frame drew blocks and characters (view pixels)
 
     Game();
     ~Game();
@@ -230,7 +247,17 @@ public:
     void drawTileEdges(BITMAP* destination, int column, int row, int screenX, int screenY, int centreTile,
                        int code);
     void drawFrame();
-    void presentFrame();
+    // The frame drawn (in the back buffer, or on the ground when onGround
+    // and the view lies on it), not yet presented; returns it.
+    BITMAP* composeFrame(bool onGround);
+    void presentFrame(BITMAP* frame);
+    // The last frame presented, in the back buffer (for the pause's box).
+    BITMAP* lastPicture();
+    // About to draw over the rectangle of picture (the view or the frame):
+    // noted for the present and, drawing on the ground, kept to be put
+    // back once the frame is shown.
+    void coverAt(BITMAP* picture, int x, int y, int w, int h);
+    void composePanel();
     void drawMessageBox();
     void drawPanel();
     void drawSnowball();

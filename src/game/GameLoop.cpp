@@ -55,6 +55,10 @@ void Game::gameLoop()
     overlay = create_bitmap(640, 400);
     quitRequested = false;
     frameShown = false;
+    // Live play in a window draws its frames on the ground picture itself.
+    // A recording or a replay ends with the hash of the last picture (and a
+    // trace hashes every one) from the back buffer: those draw there.
+    drawInPlace = gfx_driver != nullptr && inputMode() == InputMode::LIVE && !tracingPictures();
     // A Space held down before the game began is no press of this game;
     // nor is a P.
     forgetKeyHits();
@@ -89,6 +93,7 @@ void Game::gameLoop()
         releaseBitmap(tiles[i]);
     }
     releaseBitmap(tileSheet);
+    stage.release();
     ground.release();
     releaseBitmap(view);
     releaseBitmap(overlay);

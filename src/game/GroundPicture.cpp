@@ -9,6 +9,12 @@
 
 namespace {
 
+// The cell holding world coordinate c (which may be left of or above the map).
+int cellOf(int c)
+{
+    return c >= 0 ? c / TILE_SIZE : -((-c + TILE_SIZE - 1) / TILE_SIZE);
+}
+
 bool sameMap(const std::vector<int>& copy, const TileMap& map)
 {
     return copy.size() == static_cast<size_t>(MAP_COLUMNS * MAP_ROWS)
@@ -48,6 +54,7 @@ void GroundPicture::refresh(Game& game, int colourDepth)
         return;
     }
     release();
+    builds++;
     int columns = 0;
     int rows = 0;
     for (int column = 0; column < MAP_COLUMNS; column++) {
@@ -73,10 +80,12 @@ void GroundPicture::refresh(Game& game, int colourDepth)
     }
 
     // The tile pass itself draws the ground, with the map's corner on the
-    // picture's corner and every cell on it; the tree tops are left out.
+    // picture's corner and every cell on it; the tree tops are left out of
+    // it and drawn over the whole of it afterwards, in their order.
     picture = create_bitmap_ex(colourDepth, columns * TILE_SIZE, rows * TILE_SIZE);
     clear_bitmap(picture);
     game.drawTiles(TileTarget{picture, nullptr, 0, 0, picture->w, picture->h});
+    drawTallTops(game, picture, 0, 0);
 }
 
 void GroundPicture::drawView(BITMAP* view, int left, int top) const
@@ -114,4 +123,47 @@ void GroundPicture::drawTallTops(const Game& game, BITMAP* destination, int left
             drawTop(game.tiles, TALL_TOP_TILE, destination, x, y - 2 * TILE_SIZE);
         }
     }
+}
+
+void GroundPicture::drawTallTopsWithin(const Game& game, BITMAP* destination, int left, int top,
+                                       const std::vector<PictureRect>& rects) const
+{
+    if (tallCells.empty()) {
+        return;
+    }
+    int clipLeft;
+    int clipTop;
+    int clipRight;
+    int clipBottom;
+    get_clip_rect(destination, &clipLeft, &clipTop, &clipRight, &clipBottom);
+    for (const PictureRect& r : rects) {
+        if (r.w <= 0 || r.h <= 0) {
+            continue;
+        }
+        // A tree's boughs and top lie in the two cells above its own, so
+        // the trees reaching the rectangle stand in its cells or up to two
+        // rows below them; row by row, as tallCells holds them.
+        int firstColumn = std::max(cellOf(left + r.x), 0);
+        int lastColumn = std::min(cellOf(left + r.x + r.w - 1), MAP_COLUMNS - 1);
+        int firstRow = std::max(cellOf(top + r.y), 0);
+        int lastRow = std::min(cellOf(top + r.y + r.h - 1) + 2, MAP_ROWS - 1);
+        set_clip_rect(destination, clipLeft, clipTop, clipRight, clipBottom);
+        add_clip_rect(destination, r.x, r.y, r.x + r.w - 1, r.y + r.h - 1);
+        for (int row = firstRow; row <= lastRow; row++) {
+            for (int column = firstColumn; column <= lastColumn; column++) {
+                if (game.map[column][row] != TALL_CODE) {
+                    continue;
+                }
+                int x = column * TILE_SIZE - left;
+                int y = row * TILE_SIZE - top;
+                if (row >= 1) {
+                    drawTop(game.tiles, TALL_MIDDLE_TILE, destination, x, y - TILE_SIZE);
+                }
+                if (row >= 2) {
+                    drawTop(game.tiles, TALL_TOP_TILE, destination, x, y - 2 * TILE_SIZE);
+                }
+            }
+        }
+    }
+    set_clip_rect(destination, clipLeft, clipTop, clipRight, clipBottom);
 }

@@ -58,9 +58,11 @@ void Game::drawSnowball()
     int span = abs(snowball.toX - snowball.fromX) + abs(snowball.toY - snowball.fromY);
     int arc = span / 4 < HIGHEST_ARC ? span / 4 : HIGHEST_ARC;
     y -= 4 * arc * elapsed / flight * (flight - elapsed) / flight;
-    masked_blit(player.sprite, view, SNOWBALL_SHEET_X, SNOWBALL_SHEET_Y,
-                x + viewCentreX - cameraX - SNOWBALL_SIZE / 2, y + viewCentreY - cameraY - SNOWBALL_SIZE / 2,
-                SNOWBALL_SIZE, SNOWBALL_SIZE);
+    int screenX = x + viewCentreX - cameraX - SNOWBALL_SIZE / 2;
+    int screenY = y + viewCentreY - cameraY - SNOWBALL_SIZE / 2;
+    coverAt(view, screenX, screenY, SNOWBALL_SIZE, SNOWBALL_SIZE);
+    masked_blit(player.sprite, view, SNOWBALL_SHEET_X, SNOWBALL_SHEET_Y, screenX, screenY, SNOWBALL_SIZE,
+                SNOWBALL_SIZE);
 }
 
 // The elf's cell on the minimap, blinking: drawn on the finished panel in
@@ -78,6 +80,7 @@ void Game::drawMinimapMarker()
     MinimapArea area = minimapAreaOf(*this);
     int x = area.x + minimapPixelOf(column, mapWidth, area.width);
     int y = PANEL_Y + area.y + minimapPixelOf(row, mapHeight, area.height);
+    coverAt(backBuffer, x - 2, y - 2, 5, 5);
     rectfill(backBuffer, x - 2, y - 2, x + 2, y + 2, depthColour(BLACK, backBuffer));
     rectfill(backBuffer, x - 1, y - 1, x + 1, y + 1, depthColour(RED, backBuffer));
 }
@@ -88,6 +91,8 @@ void Game::drawReward()
     if (!questDone()) {
         return;
     }
+    // The banner's rows, the whole width: its words and stars stay in them.
+    coverAt(view, 0, BANNER_TOP, view->w, BANNER_BOTTOM - BANNER_TOP + 1);
     rectfill(view, BANNER_LEFT, BANNER_TOP, BANNER_RIGHT, BANNER_BOTTOM, depthColour(DARK_RED, view));
     rect(view, BANNER_LEFT, BANNER_TOP, BANNER_RIGHT, BANNER_BOTTOM, depthColour(GOLD, view));
     rect(view, BANNER_LEFT + 3, BANNER_TOP + 3, BANNER_RIGHT - 3, BANNER_BOTTOM - 3, depthColour(GOLD, view));

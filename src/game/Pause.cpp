@@ -65,7 +65,7 @@ void Game::runPause()
 {
     notePause();
     pauseSong();
-    showPausedBox(backBuffer);
+    showPausedBox(lastPicture());
     bool keyHeld = key[KEY_P] != 0;
     bool buttonHeld = (pointerButtons() & 1) != 0;
     while (!key[KEY_ESC]) {

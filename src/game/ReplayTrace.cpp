@@ -38,6 +38,11 @@ void stopTrace()
     fflush(stdout);
 }
 
+bool tracingPictures()
+{
+    return tracing;
+}
+
 void traceFrame(const Game& game)
 {
     if (!tracing) {

@@ -11,6 +11,7 @@ class Game;
 // Tracing on, one line every `every` pictures, to standard output.
 void startTrace(int every);
 void stopTrace();
+bool tracingPictures();
 
 // Called after each drawn picture; prints a line when tracing wants one.
 void traceFrame(const Game& game);

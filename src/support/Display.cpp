@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "support/InputSeam.h"
-#include "support/PictureChanges.h"
+#include "support/PictureRects.h"
 
 int screenWidth = 0;
 int screenHeight = 0;
@@ -109,29 +109,16 @@ void presentScaled(BITMAP* picture, bool masked)
     blit(canvas, screen, 0, 0, offsetX, offsetY, width, height);
 }
 
-// What presentOpaquePictureChanges presented last, and where: valid only
-// while the screen still shows it.
-BITMAP* shownCopy = nullptr;
-bool shownCopyValid = false;
-BITMAP* shownScreen = nullptr;
-int shownScale = 0;
-int shownOffsetX = 0;
-int shownOffsetY = 0;
+// Goes up with every presentation, clear and new mode.
+unsigned long screenChangeCount = 0;
 
-// Rows compared and presented together: a walking character's changes
-// then go over in a few rectangles, not one a row.
+// Rows presented together: a walking character's changes then go over in
+// a few rectangles, not one a row.
 const int CHANGE_BAND_ROWS = 16;
 
-void forgetShownPicture()
+void countScreenChange()
 {
-    shownCopyValid = false;
-}
-
-bool shownPictureStillOnScreen(BITMAP* picture)
-{
-    return shownCopyValid && shownScreen == screen && shownScale == scale && shownOffsetX == offsetX &&
-           shownOffsetY == offsetY && shownCopy->w == picture->w && shownCopy->h == picture->h &&
-           bitmap_color_depth(shownCopy) == bitmap_color_depth(picture);
+    screenChangeCount++;
 }
 
 // One rectangle of the picture to the screen, as the whole picture's
@@ -165,7 +152,7 @@ void setDisplayOptions(bool fullscreen, int newScale)
     offsetX = 0;
     offsetY = 0;
     loweringTold = false;
-    forgetShownPicture();
+    countScreenChange();
 }
 
 int displayScale()
@@ -236,7 +223,7 @@ int setDisplayMode(int width, int height)
         loweringTold = true;
     }
     int card = wholeScreen ? GFX_AUTODETECT_FULLSCREEN : GFX_AUTODETECT_WINDOWED;
-    forgetShownPicture();
+    countScreenChange();
     int result = set_gfx_mode(card, layout.modeWidth, layout.modeHeight, 0, 0);
     if (result < 0 && (layout.offsetX != 0 || layout.offsetY != 0)) {
         // No mode of the screen's own size: the scaled picture's size then.
@@ -266,7 +253,7 @@ void showPointerOn(BITMAP* picture)
 
 void presentPicture(BITMAP* picture)
 {
-    forgetShownPicture();
+    countScreenChange();
     BITMAP* shown = pointerOverPictures ? withPointer(picture) : picture;
     if (scale == 1) {
         draw_sprite(screen, shown, offsetX, offsetY);
@@ -278,7 +265,7 @@ void presentPicture(BITMAP* picture)
 
 void clearScreen()
 {
-    forgetShownPicture();
+    countScreenChange();
     clear_bitmap(screen);
     if (scaledCanvas != nullptr && canvasScreen == screen) {
         clear_bitmap(scaledCanvas);
@@ -287,7 +274,7 @@ void clearScreen()
 
 void presentOpaquePicture(BITMAP* picture)
 {
-    forgetShownPicture();
+    countScreenChange();
     if (scale == 1) {
         blit(picture, screen, 0, 0, offsetX, offsetY, picture->w, picture->h);
         return;
@@ -295,25 +282,17 @@ void presentOpaquePicture(BITMAP* picture)
     presentScaled(picture, false);
 }
 
-void presentOpaquePictureChanges(BITMAP* picture)
+void presentOpaquePictureRects(BITMAP* picture, const std::vector<PictureRect>& rects)
 {
-    if (shownPictureStillOnScreen(picture)) {
-        for (const PictureRect& r : changedRects(shownCopy, picture, CHANGE_BAND_ROWS)) {
-            presentRect(picture, r);
-            blit(picture, shownCopy, r.x, r.y, r.x, r.y, r.w, r.h);
-        }
-        return;
+    countScreenChange();
+    for (const PictureRect& r : bandsOf(rects, picture->w, picture->h, CHANGE_BAND_ROWS)) {
+        presentRect(picture, r);
     }
-    presentOpaquePicture(picture);
-    if (!keepShapeOf(shownCopy, picture)) {
-        return;
-    }
-    blit(picture, shownCopy, 0, 0, 0, 0, picture->w, picture->h);
-    shownCopyValid = true;
-    shownScreen = screen;
-    shownScale = scale;
-    shownOffsetX = offsetX;
-    shownOffsetY = offsetY;
+}
+
+unsigned long screenChanges()
+{
+    return screenChangeCount;
 }
 
 int pointerX()

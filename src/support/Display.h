@@ -10,6 +10,10 @@
 // shown at the largest whole scale that fits, centred on black.
 #pragma once
 
+#include <vector>
+
+#include "support/PictureRects.h"
+
 struct BITMAP;
 
 // The size of the graphics mode, set just before each mode change and read
@@ -79,12 +83,16 @@ void presentPicture(BITMAP* picture);
 // which costs the X server far less.
 void presentOpaquePicture(BITMAP* picture);
 
-// The same for a picture that mostly repeats the last one given here (a game
-// frame under a still camera): only the rectangles where it differs from
-// that one go to the screen. The whole picture goes when the screen may show
-// anything else (the first time, after any other presentation, a new mode
-// or scale). A copy of what was presented is kept for the comparison.
-void presentOpaquePictureChanges(BITMAP* picture);
+// The same for a picture that differs from the one on the screen only
+// inside the rectangles (picture pixels): only those parts go, a band of
+// rows at a time. screenChanges tells whether the screen still shows a
+// picture presented before.
+void presentOpaquePictureRects(BITMAP* picture, const std::vector<PictureRect>& rects);
+
+// A count that goes up with every presentation, clear and new mode: while it
+// stands where it stood after a picture was presented, the screen shows that
+// picture.
+unsigned long screenChanges();
 
 // Makes the screen black (and what a later masked picture leaves showing).
 void clearScreen();

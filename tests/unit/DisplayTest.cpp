@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "support/Display.h"
-#include "support/PictureChanges.h"
+#include "support/PictureRects.h"
 
 namespace {
 
@@ -162,12 +162,12 @@ void paintNoise(BITMAP* picture, int seed)
     }
 }
 
-// Only what differs is presented, and the screen ends as the whole picture's
-// presentation would leave it: at every scale, after a character's step, a
-// few scattered pixels (the first and last row and column among them), and
-// after another picture was presented in between (a pause box), which
-// leaves the next frame to go whole.
-TEST_F(DisplayTest, ChangesPresentedAloneLeaveTheScreenAsTheWholePictureWould)
+// Only the rectangles given are presented, and when they hold every change
+// the screen ends as the whole picture's presentation would leave it: at
+// every scale, after a character's step and after a few scattered pixels
+// (the first and last row and column among them). Every presentation moves
+// the count of screen changes on.
+TEST_F(DisplayTest, RectanglesPresentedAloneLeaveTheScreenAsTheWholePictureWould)
 {
     // At 32 bits, the depth the game draws in on the X server.
     for (int scale : {1, 2, 3}) {
@@ -178,8 +178,6 @@ TEST_F(DisplayTest, ChangesPresentedAloneLeaveTheScreenAsTheWholePictureWould)
         screen = fakeScreen;
         BITMAP* frame = create_bitmap_ex(32, 640, 480);
         BITMAP* expected = create_bitmap_ex(32, 640 * scale, 480 * scale);
-        BITMAP* box = create_bitmap_ex(32, 640, 480);
-        clear_to_color(box, 0x2040A0);
         auto expectShown = [&](const char* what) {
             stretch_blit(frame, expected, 0, 0, 640, 480, 0, 0, 640 * scale, 480 * scale);
             int wrong = 0;
@@ -190,36 +188,34 @@ TEST_F(DisplayTest, ChangesPresentedAloneLeaveTheScreenAsTheWholePictureWould)
         };
 
         paintNoise(frame, 1);
-        presentOpaquePictureChanges(frame);
+        unsigned long before = screenChanges();
+        presentOpaquePicture(frame);
+        EXPECT_NE(screenChanges(), before);
         expectShown("first frame");
 
         // A character's step: a 32 x 64 square two pixels further right.
-        // A pixel of the screen far from it is marked: sending only the
-        // changes leaves it.
+        // A pixel of the screen far from it is marked: presenting only the
+        // step leaves it.
         putpixel(screen, 600 * scale, 10 * scale, 0x000001);
         rectfill(frame, 100, 200, 131, 263, 0x804020);
         rectfill(frame, 98, 200, 99, 263, 0x102030);
-        presentOpaquePictureChanges(frame);
+        before = screenChanges();
+        presentOpaquePictureRects(frame, {{98, 200, 32, 64}, {100, 200, 32, 64}});
+        EXPECT_NE(screenChanges(), before);
         EXPECT_EQ(getpixel(screen, 600 * scale, 10 * scale), 0x000001) << "an unchanged part was sent";
         putpixel(screen, 600 * scale, 10 * scale, getpixel(expected, 600 * scale, 10 * scale));
         expectShown("a step");
 
-        const std::pair<int, int> scattered[] = {{0, 0}, {639, 479}, {639, 3}, {0, 478}, {320, 17}};
-        for (auto [x, y] : scattered) {
+        std::vector<PictureRect> scattered;
+        for (auto [x, y] : {std::pair{0, 0}, {639, 479}, {639, 3}, {0, 478}, {320, 17}}) {
             putpixel(frame, x, y, getpixel(frame, x, y) ^ 0x010000);
+            scattered.push_back(PictureRect{x, y, 1, 1});
         }
-        presentOpaquePictureChanges(frame);
+        // A rectangle reaching past the picture's edges is cut to it.
+        scattered.push_back(PictureRect{-50, 470, 100, 100});
+        presentOpaquePictureRects(frame, scattered);
         expectShown("scattered pixels");
 
-        presentOpaquePicture(box);
-        presentOpaquePictureChanges(frame);
-        expectShown("after another picture");
-
-        paintNoise(frame, 2);
-        presentOpaquePictureChanges(frame);
-        expectShown("all changed");
-
-        destroy_bitmap(box);
         destroy_bitmap(expected);
         destroy_bitmap(frame);
         TearDown();
@@ -227,43 +223,35 @@ TEST_F(DisplayTest, ChangesPresentedAloneLeaveTheScreenAsTheWholePictureWould)
     }
 }
 
-TEST(PictureChanges, RectanglesCoverExactlyWhatDiffers)
+TEST(PictureRects, BandsHoldTheRectanglesInside)
 {
     struct Case {
         const char* what;
-        std::vector<std::pair<int, int>> changed;  // pixels of the second picture changed
-        std::vector<PictureRect> rects;            // x, y, w, h; 16-row bands
+        std::vector<PictureRect> rects;
+        std::vector<PictureRect> bands;  // x, y, w, h; 16-row bands of 640 x 480
     };
     const Case cases[] = {
-        {"the same", {}, {}},
-        {"one pixel", {{10, 20}}, {{10, 20, 1, 1}}},
-        {"two in a band", {{600, 30}, {5, 18}}, {{5, 18, 596, 13}}},
-        {"first and last pixel", {{0, 0}, {639, 479}}, {{0, 0, 1, 1}, {639, 479, 1, 1}}},
-        {"a band's edges", {{7, 15}, {9, 16}, {9, 31}}, {{7, 15, 1, 1}, {9, 16, 1, 16}}},
+        {"none", {}, {}},
+        {"one pixel", {{10, 20, 1, 1}}, {{10, 20, 1, 1}}},
+        {"two in a band", {{600, 30, 1, 1}, {5, 18, 1, 1}}, {{5, 18, 596, 13}}},
+        {"a character over five bands: one", {{100, 10, 32, 64}}, {{100, 10, 32, 64}}},
+        {"bands of other columns", {{100, 10, 32, 20}, {90, 20, 4, 4}}, {{100, 10, 32, 6}, {90, 16, 42, 14}}},
+        {"bands apart", {{0, 0, 8, 4}, {0, 20, 8, 4}}, {{0, 0, 8, 4}, {0, 20, 8, 4}}},
+        {"the view and the marker", {{0, 0, 640, 400}, {500, 440, 5, 5}}, {{0, 0, 640, 400}, {500, 440, 5, 5}}},
+        {"overlapping", {{10, 0, 20, 8}, {20, 4, 20, 8}}, {{10, 0, 30, 12}}},
+        {"cut at the edges", {{-10, -10, 20, 20}, {630, 470, 20, 20}}, {{0, 0, 10, 10}, {630, 470, 10, 10}}},
+        {"wholly outside or empty", {{-40, 0, 40, 10}, {640, 0, 5, 5}, {0, 480, 5, 5}, {5, 5, 0, 9}}, {}},
     };
-    for (int depth : {16, 24, 32}) {
-        BITMAP* before = create_bitmap_ex(depth, 640, 480);
-        BITMAP* now = create_bitmap_ex(depth, 640, 480);
-        paintNoise(before, 3);
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(depth) + " bits");
-            blit(before, now, 0, 0, 0, 0, 640, 480);
-            for (auto [x, y] : c.changed) {
-                // One byte of the pixel only: its middle one at 24 bits.
-                unsigned char* pixel = now->line[y] + x * ((depth + 7) / 8);
-                pixel[depth == 24 ? 1 : 0] ^= 0x04;
-            }
-            std::vector<PictureRect> rects = changedRects(before, now, 16);
-            ASSERT_EQ(rects.size(), c.rects.size());
-            for (size_t i = 0; i < rects.size(); i++) {
-                EXPECT_EQ(rects[i].x, c.rects[i].x);
-                EXPECT_EQ(rects[i].y, c.rects[i].y);
-                EXPECT_EQ(rects[i].w, c.rects[i].w);
-                EXPECT_EQ(rects[i].h, c.rects[i].h);
-            }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<PictureRect> bands = bandsOf(c.rects, 640, 480, 16);
+        ASSERT_EQ(bands.size(), c.bands.size());
+        for (size_t i = 0; i < bands.size(); i++) {
+            EXPECT_EQ(bands[i].x, c.bands[i].x);
+            EXPECT_EQ(bands[i].y, c.bands[i].y);
+            EXPECT_EQ(bands[i].w, c.bands[i].w);
+            EXPECT_EQ(bands[i].h, c.bands[i].h);
         }
-        destroy_bitmap(before);
-        destroy_bitmap(now);
     }
 }
 
