@@ -33,9 +33,12 @@ void CoveredPixels::keep(BITMAP* picture, int x, int y, int w, int h)
     area.y = top;
     area.w = right - left;
     area.h = bottom - top;
-    area.at = pixels.size();
+    area.at = used;
     size_t bytes = rowBytes(picture, area.w);
-    pixels.resize(area.at + bytes * area.h);
+    used += bytes * area.h;
+    if (pixels.size() < used) {
+        pixels.resize(used);
+    }
     for (int row = 0; row < area.h; row++) {
         memcpy(&pixels[area.at + bytes * row], rowAt(picture, area.x, area.y + row), bytes);
     }
@@ -56,5 +59,5 @@ void CoveredPixels::putBack()
 void CoveredPixels::forget()
 {
     areas.clear();
-    pixels.clear();
+    used = 0;
 }

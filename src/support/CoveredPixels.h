@@ -22,7 +22,8 @@ public:
     };
 
     std::vector<Area> areas;
-    std::vector<unsigned char> pixels;
+    std::vector<unsigned char> pixels;  // grows only: frames reuse it
+    size_t used = 0;                    // bytes of it holding kept rows
 
     // Keeps the part of the rectangle inside picture's clipping rectangle
     // (all a drawing there can change). picture: a memory bitmap.
