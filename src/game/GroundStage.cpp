@@ -31,7 +31,7 @@ bool GroundStage::aim(BITMAP* backBuffer, BITMAP* bufferView, BITMAP* ground, in
 {
     if (backBuffer == nullptr || bufferView == nullptr || ground == nullptr || !is_memory_bitmap(backBuffer) ||
         !is_memory_bitmap(ground) || bitmap_color_depth(ground) != bitmap_color_depth(backBuffer) ||
-        bufferView->h > backBuffer->h) {
+        bufferView->w != backBuffer->w || bufferView->h > backBuffer->h) {
         return false;
     }
     int width = backBuffer->w;

@@ -23,8 +23,8 @@ public:
     ~GroundStage();
 
     // Points frame and view at the ground with world (left, top) at the
-    // view's corner. False, and nothing done, unless the view (of the back
-    // buffer's width, bufferView's height) lies wholly on the ground and the
+    // view's corner. False, and nothing done, unless the view (bufferView's
+    // size, as wide as the back buffer) lies wholly on the ground and the
     // pictures are memory bitmaps of one depth.
     bool aim(BITMAP* backBuffer, BITMAP* bufferView, BITMAP* ground, int left, int top);
     // Puts back what the frame drew over.
