@@ -67,7 +67,11 @@ BITMAP* Game::composeFrame(bool onGround)
     };
     auto drawOver = [this](BITMAP* picture, int frameX, int frameY, int x, int y, int width, int height) {
         coverAt(view, x, y, width, height);
-        masked_blit(picture, view, frameX, frameY, x, y, width, height);
+        if (composingOnGround) {
+            stage.sprites.draw(picture, frameX, frameY, view, x, y, width, height);
+        } else {
+            masked_blit(picture, view, frameX, frameY, x, y, width, height);
+        }
         drawnOver.push_back(PictureRect{x, y, width, height});
     };
     for (ListNode* node = blocks; node != nullptr; node = node->link) {

@@ -63,6 +63,7 @@ void GroundStage::putBack()
 void GroundStage::release()
 {
     covered.forget();
+    sprites.release();
     if (view != nullptr) {
         destroy_bitmap(view);
         view = nullptr;

@@ -5,6 +5,7 @@
 // back once the frame has been presented, so the ground stays the ground.
 #pragma once
 
+#include "game/SpriteRuns.h"
 #include "support/CoveredPixels.h"
 
 struct BITMAP;
@@ -16,6 +17,7 @@ public:
     BITMAP* madeFor = nullptr;   // the back buffer both were made from
     CoveredPixels covered;       // what this frame drew over
     bool panelInBuffer = false;  // the back buffer's panel rows hold the plain panel
+    SpriteRuns sprites;          // the characters' and blocks' frames it drew
 
     GroundStage() = default;
     GroundStage(const GroundStage&) = delete;
