@@ -58,7 +58,6 @@ BITMAP* Game::composeFrame(bool onGround)
     } else {
         ground.drawView(view, left, top);
     }
-    drawnOver.clear();
     frameDrawn.clear();
 
     // What lies wholly outside the view would be clipped away: it is skipped.
@@ -72,7 +71,6 @@ BITMAP* Game::composeFrame(bool onGround)
         } else {
             masked_blit(picture, view, frameX, frameY, x, y, width, height);
         }
-        drawnOver.push_back(PictureRect{x, y, width, height});
     };
     for (ListNode* node = blocks; node != nullptr; node = node->link) {
         const Block* block = static_cast<const Block*>(node->data);
@@ -106,7 +104,8 @@ BITMAP* Game::composeFrame(bool onGround)
         drawCharacter(player.sprite, player.frameX, player.frameY, player.x, player.y);
     }
 
-    ground.drawTallTopsWithin(*this, view, left, top, drawnOver);
+    // So far the frame drew only the blocks and the characters.
+    ground.drawTallTopsWithin(*this, view, left, top, frameDrawn);
     drawSnowball();
     drawMessageBox();
     drawReward();

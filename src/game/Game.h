@@ -154,7 +154,6 @@ public:
     bool drawInPlace;
     GroundStage stage;
     bool composingOnGround;  // the frame being drawn is the stage's
-    std::vector<PictureRect> drawnOver;  // where the frame drew blocks and characters (view pixels)
 
     Game();
     ~Game();

@@ -28,6 +28,18 @@ void drawTop(BITMAP* const* tiles, int number, BITMAP* destination, int x, int y
     }
 }
 
+// The boughs and top of the tree standing on the cell whose corner is at
+// (x, y) of destination, in the two cells above it (none above the map).
+void drawTreeTop(BITMAP* const* tiles, BITMAP* destination, int row, int x, int y)
+{
+    if (row >= 1) {
+        drawTop(tiles, TALL_MIDDLE_TILE, destination, x, y - TILE_SIZE);
+    }
+    if (row >= 2) {
+        drawTop(tiles, TALL_TOP_TILE, destination, x, y - 2 * TILE_SIZE);
+    }
+}
+
 } // namespace
 
 GroundPicture::~GroundPicture()
@@ -116,12 +128,7 @@ void GroundPicture::drawTallTops(const Game& game, BITMAP* destination, int left
         if (x <= -TILE_SIZE || x >= destination->w || y - 2 * TILE_SIZE >= destination->h || y <= 0) {
             continue;
         }
-        if (row >= 1) {
-            drawTop(game.tiles, TALL_MIDDLE_TILE, destination, x, y - TILE_SIZE);
-        }
-        if (row >= 2) {
-            drawTop(game.tiles, TALL_TOP_TILE, destination, x, y - 2 * TILE_SIZE);
-        }
+        drawTreeTop(game.tiles, destination, row, x, y);
     }
 }
 
@@ -151,16 +158,8 @@ void GroundPicture::drawTallTopsWithin(const Game& game, BITMAP* destination, in
         add_clip_rect(destination, r.x, r.y, r.x + r.w - 1, r.y + r.h - 1);
         for (int row = firstRow; row <= lastRow; row++) {
             for (int column = firstColumn; column <= lastColumn; column++) {
-                if (game.map[column][row] != TALL_CODE) {
-                    continue;
-                }
-                int x = column * TILE_SIZE - left;
-                int y = row * TILE_SIZE - top;
-                if (row >= 1) {
-                    drawTop(game.tiles, TALL_MIDDLE_TILE, destination, x, y - TILE_SIZE);
-                }
-                if (row >= 2) {
-                    drawTop(game.tiles, TALL_TOP_TILE, destination, x, y - 2 * TILE_SIZE);
+                if (game.map[column][row] == TALL_CODE) {
+                    drawTreeTop(game.tiles, destination, row, column * TILE_SIZE - left, row * TILE_SIZE - top);
                 }
             }
         }
