@@ -3,6 +3,7 @@
 // put back into depth order for drawing.
 #include "game/Game.h"
 
+#include "support/Chosen.h"
 #include "world/Cell.h"
 #include "world/Npc.h"
 
@@ -34,16 +35,27 @@ bool refusedAt(Game& game, Npc* npc, int x, int y)
 
 // A friend that would walk off waits while the elf stands in one of the
 // eight cells around its own, so the elf can catch up and talk to it.
-bool waitsForElf(const Npc& npc, const Player& player)
+bool waitsForElf(const Npc& npc, Cell elf, bool elfAlive)
 {
-    if (!npc.canTalk || !player.alive || !npc.walksOnItsOwn()) {
-        return false;
-    }
+    // Worked out in full and joined with & rather than &&: on a crowded
+    // level the friends and the walkers come in no order, and one test that
+    // is almost always false costs less than three the processor must guess.
     Cell own = characterCell(npc.x, npc.y);
-    Cell elf = characterCell(player.x, player.y);
-    int apartX = own.column - elf.column;
-    int apartY = own.row - elf.row;
-    return apartX >= -1 && apartX <= 1 && apartY >= -1 && apartY <= 1 && (apartX != 0 || apartY != 0);
+    unsigned apartX = static_cast<unsigned>(own.column - elf.column + 1);
+    unsigned apartY = static_cast<unsigned>(own.row - elf.row + 1);
+    bool near = (apartX <= 2) & (apartY <= 2) & ((apartX != 1) | (apartY != 1));
+    return near & npc.canTalk & elfAlive & npc.walksOnItsOwn();
+}
+
+// The way a character goes on from a step tried on one axis: when it was
+// refused, a bouncer on that axis turns back and a charging rammer stops;
+// otherwise, and for the rest, the way is kept. Chosen rather than branched
+// to, as refusals and behaviours come in no order on a crowded level.
+Direction wayAfterStep(const Npc& npc, bool refused, Behaviour bouncer, Direction bounced)
+{
+    Direction way = chosen(npc.behaviour == bouncer, bounced, npc.direction);
+    way = chosen(npc.behaviour == RAM, NONE, way);
+    return chosen(refused, way, npc.direction);
 }
 
 // How many characters ahead of the one updating the pass asks for the next
@@ -61,6 +73,8 @@ void readAhead(const ListNode* node)
 
 void Game::updateNpcs()
 {
+    // The characters never move the elf, so its cell holds for the pass.
+    Cell elf = characterCell(player.x, player.y);
     ListNode* ahead = npcs;
     for (int i = 0; i < READ_AHEAD && ahead != nullptr; i++) {
         readAhead(ahead);
@@ -75,31 +89,26 @@ void Game::updateNpcs()
         int oldX = npc->x;
         int oldY = npc->y;
 
-        if (waitsForElf(*npc, player)) {
+        if (waitsForElf(*npc, elf, player.alive)) {
             npc->standWaiting();
         } else {
             npc->update(player.x, player.y, !talking());
         }
 
-        if (refusedAt(*this, npc, oldX, npc->y)) {
+        // Only a refused step raises the touch, so a touch means a refusal.
+        bool refusedY = refusedAt(*this, npc, oldX, npc->y);
+        if (player.touched) {
             actOnTouch(*this, *npc);
-            npc->y = oldY;
-            if (npc->behaviour == BOUNCE_VERTICAL) {
-                npc->bounceVertical();
-            } else if (npc->behaviour == RAM) {
-                npc->direction = NONE;
-            }
         }
+        npc->y = chosen(refusedY, oldY, npc->y);
+        npc->direction = wayAfterStep(*npc, refusedY, BOUNCE_VERTICAL, bouncedUpDown(npc->direction));
 
-        if (refusedAt(*this, npc, npc->x, oldY)) {
+        bool refusedX = refusedAt(*this, npc, npc->x, oldY);
+        if (player.touched) {
             actOnTouch(*this, *npc);
-            npc->x = oldX;
-            if (npc->behaviour == BOUNCE_HORIZONTAL) {
-                npc->bounceHorizontal();
-            } else if (npc->behaviour == RAM) {
-                npc->direction = NONE;
-            }
         }
+        npc->x = chosen(refusedX, oldX, npc->x);
+        npc->direction = wayAfterStep(*npc, refusedX, BOUNCE_HORIZONTAL, bouncedLeftRight(npc->direction));
 
         placeOccupant(npc);
         node->iKey = npc->y;

@@ -32,8 +32,10 @@ public:
     // Whether a record other than `mover` is held in the cell's slot.
     bool takenByOther(int slot, const void* mover) const
     {
+        // Joined with | and &: on a crowded level shared cells come in no
+        // order, and a guessed branch would often be guessed wrong.
         const Slot& s = slots[slot];
-        return s.count > 1 || (s.count == 1 && s.occupants != reinterpret_cast<std::uintptr_t>(mover));
+        return (s.count > 1) | ((s.count == 1) & (s.occupants != reinterpret_cast<std::uintptr_t>(mover)));
     }
 
 private:

@@ -50,7 +50,19 @@ void resetTimerSources(bool (*install)() = nullptr, void (*remove)() = nullptr);
 // wraps after about 24.8 days; computing the difference in unsigned
 // arithmetic keeps that free of signed overflow, and the distance is the
 // shorter way round, so a wrap looks like the few milliseconds it really was.
-unsigned int clockDistance(int now, int stamp);
+inline unsigned int clockDistance(int now, int stamp)
+{
+    unsigned int forward = static_cast<unsigned int>(now) - static_cast<unsigned int>(stamp);
+    unsigned int backward = 0u - forward;
+    return forward < backward ? forward : backward;
+}
+
+// Whether gateDue would pass now, leaving the stamp where it is.
+inline bool gateOpen(int stamp, int delay)
+{
+    // A negative delay is always passed, as |difference| > delay always holds.
+    return delay < 0 || clockDistance(msClock.load(std::memory_order_relaxed), stamp) > static_cast<unsigned int>(delay);
+}
 
 // True when more than delay milliseconds lie between msClock and stamp; the
 // stamp is then moved to msClock. A late gate still yields only one step.

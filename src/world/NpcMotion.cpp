@@ -50,60 +50,37 @@ int verticalStep(Direction direction)
 
 } // namespace
 
+// Each behaviour's part of the update, worked out as selections rather than a
+// switch: on a crowded level the behaviours come in no order, and a branch
+// the processor must guess for every character costs more than the few
+// choices every character makes. What each behaviour does:
+//   RANDOM: a new leg when the last is walked, then a step when one is due;
+//   HUNT: heads for the elf, then a step when due;
+//   TEMP: takes back its own behaviour once nobody is talking;
+//   BOUNCE_HORIZONTAL, BOUNCE_VERTICAL: start off right or up, then step;
+//   RAM: steps only while it charges;
+//   FROZEN, WALL_LEFT, WALL_RIGHT, ARCHER: stay where they are.
 void Npc::update(int playerX, int playerY, bool mayResume)
 {
     animate();
-    switch (behaviour) {
-    case RANDOM:
+    Behaviour kind = behaviour;
+    bool walker = walksOnItsOwn();
+    if ((kind == RANDOM) & (stepsLeft <= 0)) {
         randomWalk();
-        move();
-        break;
-    case HUNT:
-        hunt(playerX, playerY);
-        move();
-        break;
-    case TEMP:
-        if (mayResume) {
-            behaviour = savedBehaviour;
-        }
-        break;
-    case BOUNCE_HORIZONTAL:
-        if (direction == NONE) {
-            bounceHorizontal();
-        }
-        move();
-        break;
-    case BOUNCE_VERTICAL:
-        if (direction == NONE) {
-            bounceVertical();
-        }
-        move();
-        break;
-    case RAM:
-        if (direction != NONE) {
-            move();
-        }
-        break;
-    case FROZEN:
-    case WALL_LEFT:
-    case WALL_RIGHT:
-    case ARCHER:
-        break;
     }
-}
+    bool hunts = kind == HUNT;
+    Direction heading = hunts ? huntDirection(direction, x, y, playerX, playerY) : direction;
+    stepsLeft = hunts ? 0 : stepsLeft;
+    heading = (kind == BOUNCE_HORIZONTAL) & (heading == NONE) ? RIGHT : heading;
+    heading = (kind == BOUNCE_VERTICAL) & (heading == NONE) ? UP : heading;
+    direction = heading;
+    behaviour = (kind == TEMP) & mayResume ? savedBehaviour : kind;
 
-// The behaviours that take a character away from its cell by themselves.
-bool Npc::walksOnItsOwn() const
-{
-    switch (behaviour) {
-    case RANDOM:
-    case HUNT:
-    case BOUNCE_HORIZONTAL:
-    case BOUNCE_VERTICAL:
-    case RAM:
-        return true;
-    default:
-        return false;
+    // One test for both: the gate is rarely open, so it nearly always goes
+    // the same way. move() then passes its gate, which moves the stamp.
+    bool steps = walker & ((kind != RAM) | (heading != NONE));
+    if (gateOpen(lastMoveTime, moveDelay) & steps) {
+        move();
     }
 }
 
@@ -123,7 +100,9 @@ void Npc::standWaiting()
 
 void Npc::animate()
 {
-    if (behaviour == FROZEN || !animDue()) {
+    // The clock first: it is rarely due, where a frozen character comes in
+    // no order.
+    if (!gateOpen(lastAnimTime, animDelay) || behaviour == FROZEN || !animDue()) {
         return;
     }
     if (direction == NONE) {
@@ -154,55 +133,20 @@ void Npc::randomWalk()
     stepsLeft = RANDOM_LEG_TICKS;
 }
 
-// Later tests override earlier ones: diagonals first, then level with the
-// player, then nearly above or below it, so the vertical choice wins close up.
 void Npc::hunt(int playerX, int playerY)
 {
-    if (playerX < x && playerY < y) {
-        direction = UP_LEFT;
-    }
-    if (playerX < x && playerY > y) {
-        direction = DOWN_LEFT;
-    }
-    if (playerX > x && playerY < y) {
-        direction = UP_RIGHT;
-    }
-    if (playerX > x && playerY > y) {
-        direction = DOWN_RIGHT;
-    }
-    bool level = y - 32 < playerY && playerY < y + 32;
-    bool inLine = x - 32 < playerX && playerX < x + 32;
-    if (playerX > x && level) {
-        direction = RIGHT;
-    }
-    if (playerX < x && level) {
-        direction = LEFT;
-    }
-    if (playerY > y && inLine) {
-        direction = DOWN;
-    }
-    if (playerY < y && inLine) {
-        direction = UP;
-    }
+    direction = huntDirection(direction, x, y, playerX, playerY);
     stepsLeft = 0;
 }
 
 void Npc::bounceHorizontal()
 {
-    if (direction == NONE || direction == LEFT) {
-        direction = RIGHT;
-    } else if (direction == RIGHT) {
-        direction = LEFT;
-    }
+    direction = bouncedLeftRight(direction);
 }
 
 void Npc::bounceVertical()
 {
-    if (direction == NONE || direction == DOWN) {
-        direction = UP;
-    } else if (direction == UP) {
-        direction = DOWN;
-    }
+    direction = bouncedUpDown(direction);
 }
 
 void Npc::move()
