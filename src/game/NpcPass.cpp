@@ -47,15 +47,13 @@ bool waitsForElf(const Npc& npc, Cell elf, bool elfAlive)
     return near & npc.canTalk & elfAlive & npc.walksOnItsOwn();
 }
 
-// The way a character goes on from a step tried on one axis: when it was
-// refused, a bouncer on that axis turns back and a charging rammer stops;
-// otherwise, and for the rest, the way is kept. Chosen rather than branched
-// to, as refusals and behaviours come in no order on a crowded level.
-Direction wayAfterStep(const Npc& npc, bool refused, Behaviour bouncer, Direction bounced)
+// Whether a refused step changes the character's way: a bouncer on that
+// axis turns back and a charging rammer stops. Asked with & rather than ||:
+// on a crowded level refusals and behaviours come in no order, and one test
+// that is rarely true is guessed right far more often than two.
+bool turnsWhenRefused(const Npc& npc, bool refused, Behaviour bouncer)
 {
-    Direction way = chosen(npc.behaviour == bouncer, bounced, npc.direction);
-    way = chosen(npc.behaviour == RAM, NONE, way);
-    return chosen(refused, way, npc.direction);
+    return refused & ((npc.behaviour == bouncer) | (npc.behaviour == RAM));
 }
 
 // How many characters ahead of the one updating the pass asks for the next
@@ -101,14 +99,18 @@ void Game::updateNpcs()
             actOnTouch(*this, *npc);
         }
         npc->y = chosen(refusedY, oldY, npc->y);
-        npc->direction = wayAfterStep(*npc, refusedY, BOUNCE_VERTICAL, bouncedUpDown(npc->direction));
+        if (turnsWhenRefused(*npc, refusedY, BOUNCE_VERTICAL)) {
+            npc->direction = npc->behaviour == RAM ? NONE : bouncedUpDown(npc->direction);
+        }
 
         bool refusedX = refusedAt(*this, npc, npc->x, oldY);
         if (player.touched) {
             actOnTouch(*this, *npc);
         }
         npc->x = chosen(refusedX, oldX, npc->x);
-        npc->direction = wayAfterStep(*npc, refusedX, BOUNCE_HORIZONTAL, bouncedLeftRight(npc->direction));
+        if (turnsWhenRefused(*npc, refusedX, BOUNCE_HORIZONTAL)) {
+            npc->direction = npc->behaviour == RAM ? NONE : bouncedLeftRight(npc->direction);
+        }
 
         placeOccupant(npc);
         node->iKey = npc->y;
