@@ -48,8 +48,13 @@ std::uint64_t crowdDigest(int passes)
 {
     TestWorld world(40, 40);
     srand(2024);
+    // Each draw in a statement of its own: the order a call's arguments are
+    // worked out in is the compiler's, and the digest must not depend on it.
     for (int i = 0; i < 160; i++) {
-        world.wall(1 + rand() % 38, 1 + rand() % 38, 4 + rand() % 3);
+        int column = 1 + rand() % 38;
+        int row = 1 + rand() % 38;
+        int code = 4 + rand() % 3;
+        world.wall(column, row, code);
     }
     world.placePlayer(20 * 32 + 16, 20 * 32 + 8);
     for (int i = 0; i < 900; i++) {
@@ -65,7 +70,9 @@ std::uint64_t crowdDigest(int passes)
         npc.savedBehaviour = static_cast<Behaviour>(rand() % 10);
     }
     for (int i = 0; i < 30; i++) {
-        world.addBlockAt(1 + rand() % 38, 1 + rand() % 38, i % 2 == 0);
+        int column = 1 + rand() % 38;
+        int row = 1 + rand() % 38;
+        world.addBlockAt(column, row, i % 2 == 0);
     }
     for (int pass = 0; pass < passes; pass++) {
         world.run(1, 1 + rand() % 7);
@@ -80,9 +87,9 @@ TEST(CrowdPassTest, EveryBehaviourEndsWhereItAlwaysHas)
         std::uint64_t digest;
     };
     const Case cases[] = {
-        {1, 0x56c9eb811f3b391bull},
-        {200, 0x069a0751867b714dull},
-        {3000, 0xfa6a4ce2d8a3df8dull},
+        {1, 0xb70d81f039883297ull},
+        {200, 0xc1689772e948fa54ull},
+        {3000, 0xcff647cf91315881ull},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(crowdDigest(c.passes), c.digest) << c.passes << " passes";
