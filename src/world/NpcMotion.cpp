@@ -68,11 +68,12 @@ void Npc::update(int playerX, int playerY, bool mayResume)
     if ((kind == RANDOM) & (stepsLeft <= 0)) {
         randomWalk();
     }
-    bool hunts = kind == HUNT;
-    Direction heading = hunts ? huntDirection(direction, x, y, playerX, playerY) : direction;
-    stepsLeft = hunts ? 0 : stepsLeft;
-    heading = (kind == BOUNCE_HORIZONTAL) & (heading == NONE) ? RIGHT : heading;
-    heading = (kind == BOUNCE_VERTICAL) & (heading == NONE) ? UP : heading;
+    if (kind == HUNT) {
+        hunt(playerX, playerY);
+    }
+    Direction heading = direction;
+    heading = (kind == BOUNCE_HORIZONTAL) & (heading == NONE) ? bouncedLeftRight(heading) : heading;
+    heading = (kind == BOUNCE_VERTICAL) & (heading == NONE) ? bouncedUpDown(heading) : heading;
     direction = heading;
     behaviour = (kind == TEMP) & mayResume ? savedBehaviour : kind;
 
