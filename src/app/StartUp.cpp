@@ -90,6 +90,21 @@ void installSound()
     setSoundAbsenceSaid(true);
 }
 
+// Without a MIDI device the songs are not played at all: the library's
+// player would step through every note for a driver that makes no sound,
+// and keep its timer thread waking for them. With no sound device at all
+// nothing else needs that timer once the game clock rests on the
+// monotonic clock.
+void leaveSilentMusicUnplayed()
+{
+    bool noMidi = midi_driver == nullptr || midi_driver->id == MIDI_NONE;
+    bool noDigital = digi_driver == nullptr || digi_driver->id == DIGI_NONE;
+    if (noMidi) {
+        setMusicSilent(true);
+    }
+    setTimerOnlyForTheClock(noMidi && noDigital);
+}
+
 // The library says nothing when it cannot reach an X display; the report
 // line then says what is missing.
 void explainMissingDisplay()
@@ -153,6 +168,7 @@ void startUp()
     installGamepad();
     text_mode(MAGENTA);
     installSound();
+    leaveSilentMusicUnplayed();
     setEffectsSwitch(setEffectsEnabled);
     applySoundSettings(runSettings());
     // Without the millisecond clock nothing in the game would ever move.

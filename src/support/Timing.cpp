@@ -15,6 +15,7 @@ namespace {
 
 bool interruptInstalled = false;  // start-up installed it once
 bool interruptRunning = false;
+bool timerOnlyForTheClock = false;
 // While the monotonic clock is the source: timerClock was restBase when the
 // monotonic clock read restStart.
 bool onMonotonicClock = false;
@@ -35,6 +36,10 @@ bool installLibraryInterrupt()
 void removeLibraryInterrupt()
 {
     remove_int(msTimerCallback);
+    // An idle timer thread still wakes some 36 times a second.
+    if (timerOnlyForTheClock) {
+        remove_timer();
+    }
 }
 
 bool (*installInterrupt)() = installLibraryInterrupt;
@@ -65,6 +70,11 @@ void restTimerOnMonotonicClock()
     restBase = timerClock.load(std::memory_order_relaxed);
     restStart = monotonicMilliseconds();
     onMonotonicClock = true;
+}
+
+void setTimerOnlyForTheClock(bool only)
+{
+    timerOnlyForTheClock = only;
 }
 
 int timerNow()

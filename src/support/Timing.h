@@ -34,6 +34,12 @@ bool installTimerInterrupt();
 // timerClock. Does nothing where no interrupt was ever installed (a
 // headless replay) or the monotonic clock is already the source.
 void restTimerOnMonotonicClock();
+// Start-up, once the sound is known: whether the library's timer serves
+// nothing but the 1 ms interrupt (no song and no sound device need it), so
+// that removing the interrupt removes the timer, and its thread, too. The
+// library installs it again by itself if anything later asks for an
+// interrupt.
+void setTimerOnlyForTheClock(bool only);
 // timerClock as it is now: brought up to the monotonic clock first while
 // that is its source.
 int timerNow();

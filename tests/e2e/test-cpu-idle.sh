@@ -95,6 +95,14 @@ wait "$walker" 2>/dev/null
 xdotool keyup Right keyup Left
 echo "game, elf walking: ${walking/ over/ % of a core over}"
 walking=${walking%% *}
+# Without a sound device no song is played and nothing else needs the
+# library's timer: in play the game runs its own thread and the library's X
+# input thread, and no timer thread wakes for a silent song.
+threads=$(ls "/proc/$GAME_PID/task" | wc -l)
+echo "game threads in play: $threads"
+if grep -q "Attempting to run without sound" "$WORK/game.out"; then
+  [ "$threads" -eq 2 ] || fail "without sound the game runs $threads threads in play, wanted 2"
+fi
 if [ -n "$peer" ]; then
   wait "$peer"
   kill "$peer_xvfb" 2>/dev/null
