@@ -168,12 +168,7 @@ double passesOnly(Game& game, int passes)
     Clock::time_point start = Clock::now();
     for (int i = 0; i < passes; i++) {
         msClock += 1;
-        if (game.player.alive) {
-            game.updatePlayer();
-        }
-        game.updateNpcs();
-        game.updateBlocks();
-        game.player.animate();
+        game.pass();
     }
     return millisecondsSince(start) / passes;
 }
@@ -188,12 +183,7 @@ double passRound(Game& game, int fixedPasses)
     while (fixedPasses > 0 ? passes < fixedPasses
                            : passes < 3 || (passes < 20000 && millisecondsSince(start) < 300.0)) {
         msClock += 1;
-        if (game.player.alive) {
-            game.updatePlayer();
-        }
-        game.updateNpcs();
-        game.updateBlocks();
-        game.player.animate();
+        game.pass();
         passes++;
     }
     return millisecondsSince(start) / passes;
@@ -243,12 +233,7 @@ double pictureInterval(Game& game, int pictures)
     for (int i = 0; i < pictures; i++) {
         for (int pass = 0; pass < 16; pass++) {
             msClock += 1;
-            if (game.player.alive) {
-                game.updatePlayer();
-            }
-            game.updateNpcs();
-            game.updateBlocks();
-            game.player.animate();
+            game.pass();
         }
         game.drawFrame();
     }
@@ -260,12 +245,7 @@ double wholeFrames(Game& game, int frames)
     Clock::time_point start = Clock::now();
     for (int i = 0; i < frames; i++) {
         msClock += 7;
-        if (game.player.alive) {
-            game.updatePlayer();
-        }
-        game.updateNpcs();
-        game.updateBlocks();
-        game.player.animate();
+        game.pass();
         game.drawFrame();
     }
     return millisecondsSince(start) / frames;

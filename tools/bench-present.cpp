@@ -98,12 +98,7 @@ int main(int argc, char** argv)
         key[KEY_LEFT] = !east;
         for (int pass = 0; pass < presentbench::PICTURE_PERIOD_MS; pass++) {
             msClock += 1;
-            if (game->player.alive) {
-                game->updatePlayer();
-            }
-            game->updateNpcs();
-            game->updateBlocks();
-            game->animatePlayer();
+            game->pass();
         }
         game->drawFrame();
     });

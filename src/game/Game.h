@@ -212,6 +212,12 @@ public:
     void placeOccupant(Npc* npc);
     void placeOccupant(Block* block);
 
+    // One pass of the game (GamePass.cpp): the elf, the characters, the
+    // blocks, the outcome and the elf's animation, in that order. The game
+    // loop, the tests and the benchmarks all step the world with it, and
+    // nothing else sequences the passes below.
+    void pass();
+
     // Simulation passes (PlayerUpdate.cpp, NpcPass.cpp, BlockPass.cpp,
     // SightLines.cpp, Interaction.cpp).
     void updatePlayer();

@@ -73,13 +73,7 @@ void Game::gameLoop()
     startLoop();
     while (!key[KEY_ESC] && !quitRequested) {
         pauseIfAsked();
-        if (player.alive && !questDone()) {
-            updatePlayer();
-        }
-        updateNpcs();
-        updateBlocks();
-        updateOutcome();
-        animatePlayer();
+        pass();
         if (pictureDue()) {
             drawFrame();
             traceFrame(*this);

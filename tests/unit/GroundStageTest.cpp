@@ -96,8 +96,7 @@ void runPasses(Game& game, int passes)
 {
     for (int i = 0; i < passes; i++) {
         msClock += 1;
-        game.updateNpcs();
-        game.updateBlocks();
+        game.pass();
     }
 }
 

@@ -162,11 +162,7 @@ protected:
             key[k] = 1;
         for (int pass = 0; pass < passes; pass++) {
             msClock = msClock + 7;
-            if (game.player.alive && !game.questDone())
-                game.updatePlayer();
-            game.updateNpcs();
-            game.updateBlocks();
-            game.updateOutcome();
+            game.pass();
         }
         for (int k : keys)
             key[k] = 0;

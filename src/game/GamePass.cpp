@@ -1,0 +1,15 @@
+// The game's step: everything that moves the world, in one fixed order.
+#include "game/Game.h"
+
+void Game::pass()
+{
+    // The elf acts first, on the world as the last pass left it; once the
+    // quest is done or it is caught, its keys no longer move it.
+    if (player.alive && !questDone()) {
+        updatePlayer();
+    }
+    updateNpcs();
+    updateBlocks();
+    updateOutcome();
+    animatePlayer();
+}
