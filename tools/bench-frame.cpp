@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Cells.h"
+#include "game/level/Cells.h"
 #include "present/StressLevel.h"
 #include "game/Game.h"
 #include "support/Display.h"

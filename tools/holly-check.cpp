@@ -11,7 +11,7 @@
 #include <string>
 
 #include "game/Game.h"
-#include "game/LevelCheck.h"
+#include "game/level/LevelCheck.h"
 #include "support/Fatal.h"
 #include "support/LinkedList.h"
 #include "support/DataPath.h"

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/MapRows.h"
+#include "game/level/MapRows.h"
 #include "level/Level1.h"
 
 namespace {

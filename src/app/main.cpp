@@ -9,7 +9,7 @@
 #include "app/TitleScreen.h"
 #include "game/Game.h"
 #include "game/ReplayTrace.h"
-#include "game/SavedProgress.h"
+#include "game/campaign/SavedProgress.h"
 #include "support/DataPath.h"
 #include "support/Display.h"
 #include "support/InputFile.h"

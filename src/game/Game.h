@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "game/Campaign.h"
-#include "game/GroundPicture.h"
-#include "game/GroundStage.h"
-#include "game/Occupancy.h"
+#include "game/campaign/Campaign.h"
+#include "game/draw/GroundPicture.h"
+#include "game/draw/GroundStage.h"
+#include "game/play/Occupancy.h"
 #include "game/RunState.h"
 #include "support/LinkedList.h"
 #include "ui/MessageBox.h"

@@ -4,8 +4,8 @@
 
 #include "support/Display.h"
 #include "game/Game.h"
-#include "game/LevelOrder.h"
-#include "game/SavedProgress.h"
+#include "game/campaign/LevelOrder.h"
+#include "game/campaign/SavedProgress.h"
 #include "game/ReplayTrace.h"
 #include "support/Bitmaps.h"
 #include "support/DataPath.h"

@@ -14,9 +14,9 @@
 #include "support/Display.h"
 #include "support/Timing.h"
 #include "game/Game.h"
-#include "game/LevelCheck.h"
-#include "game/LevelRecords.h"
-#include "game/LevelTokens.h"
+#include "game/level/LevelCheck.h"
+#include "game/level/LevelRecords.h"
+#include "game/level/LevelTokens.h"
 
 namespace {
 

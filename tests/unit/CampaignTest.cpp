@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "game/Campaign.h"
+#include "game/campaign/Campaign.h"
 
 using namespace std::string_literals;
 
@@ -185,7 +185,7 @@ TEST(CampaignFlow, AQuestLeadsToTheNextLevelAndEachFriendCountsOnceALevel)
     EXPECT_TRUE(game.playOver());
 }
 
-#include "game/ClosingPicture.h"
+#include "game/draw/ClosingPicture.h"
 #include "support/NamedColour.h"
 #include "ui/LargeText.h"
 

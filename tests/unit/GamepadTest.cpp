@@ -14,7 +14,7 @@
 #include "ScratchPath.h"
 #include "support/Display.h"
 #include "game/Game.h"
-#include "game/MainMenu.h"
+#include "game/screens/MainMenu.h"
 #include "support/Gamepad.h"
 #include "support/InputSeam.h"
 #include "support/Timing.h"

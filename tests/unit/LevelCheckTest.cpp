@@ -10,8 +10,8 @@
 
 #include "LevelTestWorld.h"
 #include "game/Game.h"
-#include "game/LevelCheck.h"
-#include "game/LevelRecords.h"
+#include "game/level/LevelCheck.h"
+#include "game/level/LevelRecords.h"
 #include "support/LinkedList.h"
 #include "ui/MessageBox.h"
 

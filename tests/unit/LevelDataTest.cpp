@@ -23,7 +23,7 @@
 
 #include "LevelWalk.h"
 #include "game/Game.h"
-#include "game/MapRows.h"
+#include "game/level/MapRows.h"
 #include "support/Display.h"
 #include "support/Timing.h"
 #include "world/Block.h"

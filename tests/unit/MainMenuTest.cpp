@@ -7,7 +7,7 @@
 
 #include "support/Display.h"
 #include "game/Game.h"
-#include "game/MainMenu.h"
+#include "game/screens/MainMenu.h"
 #include "support/DepthColour.h"
 #include "support/NamedColour.h"
 

@@ -14,8 +14,8 @@
 
 #include "ScratchPath.h"
 #include "game/Game.h"
-#include "game/LevelOrder.h"
-#include "game/SavedProgress.h"
+#include "game/campaign/LevelOrder.h"
+#include "game/campaign/SavedProgress.h"
 #include "support/DataPath.h"
 #include "support/WholeFile.h"
 #include "support/XdgFolders.h"

@@ -13,8 +13,8 @@
 
 #include "LevelWalk.h"
 #include "game/Game.h"
-#include "game/LevelCheck.h"
-#include "game/Reach.h"
+#include "game/level/LevelCheck.h"
+#include "game/play/Reach.h"
 #include "support/Display.h"
 #include "support/Timing.h"
 #include "world/Block.h"

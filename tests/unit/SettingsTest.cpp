@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "game/OptionsScreen.h"
+#include "game/screens/OptionsScreen.h"
 #include "support/ConfigFile.h"
 #include "support/Settings.h"
 

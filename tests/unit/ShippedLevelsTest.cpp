@@ -12,7 +12,7 @@
 #include "ShippedLevels.h"
 #include "support/Display.h"
 #include "game/Game.h"
-#include "game/Reach.h"
+#include "game/play/Reach.h"
 #include "support/Display.h"
 #include "support/Timing.h"
 #include "world/Cell.h"

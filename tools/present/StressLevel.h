@@ -6,7 +6,7 @@
 #include <allegro.h>
 #include <cstdlib>
 
-#include "game/Cells.h"
+#include "game/level/Cells.h"
 #include "game/Game.h"
 #include "world/Block.h"
 #include "world/Npc.h"

@@ -2,7 +2,7 @@
 // bounds, blocking tiles, then the player, the characters and the blocks.
 #include "game/Game.h"
 
-#include "game/Cells.h"
+#include "game/level/Cells.h"
 #include "world/Block.h"
 #include "world/Npc.h"
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "support/Display.h"
-#include "game/ClosingPicture.h"
+#include "game/draw/ClosingPicture.h"
 #include "game/Game.h"
 #include "game/ReplayTrace.h"
 #include "support/DepthColour.h"

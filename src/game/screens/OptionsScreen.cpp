@@ -1,4 +1,4 @@
-#include "game/OptionsScreen.h"
+#include "game/screens/OptionsScreen.h"
 
 #include <allegro.h>
 

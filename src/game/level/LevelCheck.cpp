@@ -1,7 +1,7 @@
 // The level checker's walk through a level file: header, map, block list
 // and character list, read with the game's record readers, then the
 // counts, where everyone stands, and the pictures the game loads.
-#include "game/LevelCheck.h"
+#include "game/level/LevelCheck.h"
 
 #include <allegro.h>
 #include <map>
@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "game/Cells.h"
+#include "game/level/Cells.h"
 #include "game/Game.h"
-#include "game/LevelRecords.h"
-#include "game/LevelImage.h"
-#include "game/LevelTokens.h"
-#include "game/MapRows.h"
+#include "game/level/LevelRecords.h"
+#include "game/level/LevelImage.h"
+#include "game/level/LevelTokens.h"
+#include "game/level/MapRows.h"
 #include "support/DataPath.h"
 #include "support/InputFile.h"
 #include "support/Pictures.h"

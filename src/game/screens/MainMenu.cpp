@@ -1,11 +1,11 @@
 // The main menu: "New Game", "Load Game" and "Exit" near the bottom of the
 // screen, the label under the pointer in red, a click choosing it.
-#include "game/MainMenu.h"
+#include "game/screens/MainMenu.h"
 
 #include <allegro.h>
 
 #include "game/Game.h"
-#include "game/OptionsScreen.h"
+#include "game/screens/OptionsScreen.h"
 #include "support/Sound.h"
 #include "support/DepthColour.h"
 #include "support/Display.h"

@@ -1,4 +1,4 @@
-#include "game/Reach.h"
+#include "game/play/Reach.h"
 
 #include "game/Game.h"
 #include "world/Block.h"

@@ -16,9 +16,9 @@
 
 #include "support/Display.h"
 #include "game/Game.h"
-#include "game/LevelImage.h"
-#include "game/LevelRecords.h"
-#include "game/LevelTokens.h"
+#include "game/level/LevelImage.h"
+#include "game/level/LevelRecords.h"
+#include "game/level/LevelTokens.h"
 #include "support/Bitmaps.h"
 #include "support/DataPath.h"
 #include "support/InputFile.h"

@@ -1,4 +1,4 @@
-#include "game/SpriteRuns.h"
+#include "game/draw/SpriteRuns.h"
 
 #include <allegro.h>
 

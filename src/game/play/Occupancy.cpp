@@ -1,4 +1,4 @@
-#include "game/Occupancy.h"
+#include "game/play/Occupancy.h"
 
 namespace {
 

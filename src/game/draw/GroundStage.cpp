@@ -1,4 +1,4 @@
-#include "game/GroundStage.h"
+#include "game/draw/GroundStage.h"
 
 #include <allegro.h>
 

@@ -5,7 +5,7 @@
 
 #include "support/Display.h"
 #include "game/Game.h"
-#include "game/TallTree.h"
+#include "game/draw/TallTree.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "game/Game.h"
-#include "game/Minimap.h"
+#include "game/level/Minimap.h"
 #include "support/DepthColour.h"
 #include "support/NamedColour.h"
 #include "support/Timing.h"

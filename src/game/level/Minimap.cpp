@@ -1,4 +1,4 @@
-#include "game/Minimap.h"
+#include "game/level/Minimap.h"
 
 #include "game/Game.h"
 

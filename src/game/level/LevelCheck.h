@@ -3,7 +3,7 @@
 // game would silently accept, cut or mend.
 #pragma once
 
-#include "game/LevelReport.h"
+#include "game/level/LevelReport.h"
 
 // What the checker read, to compare with what the game then loads.
 struct CheckedLevel {

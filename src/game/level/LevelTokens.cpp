@@ -1,4 +1,4 @@
-#include "game/LevelTokens.h"
+#include "game/level/LevelTokens.h"
 
 #include <climits>
 

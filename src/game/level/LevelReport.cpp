@@ -1,4 +1,4 @@
-#include "game/LevelReport.h"
+#include "game/level/LevelReport.h"
 
 #include <algorithm>
 #include <map>

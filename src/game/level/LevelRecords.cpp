@@ -1,12 +1,12 @@
-#include "game/LevelRecords.h"
+#include "game/level/LevelRecords.h"
 
 #include <allegro.h>
 #include <cstring>
 #include <string>
 
 #include "game/Game.h"
-#include "game/LevelReport.h"
-#include "game/LevelTokens.h"
+#include "game/level/LevelReport.h"
+#include "game/level/LevelTokens.h"
 #include "support/Bitmaps.h"
 #include "ui/MessageBox.h"
 #include "world/Block.h"

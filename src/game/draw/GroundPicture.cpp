@@ -1,11 +1,11 @@
-#include "game/GroundPicture.h"
+#include "game/draw/GroundPicture.h"
 
 #include <allegro.h>
 #include <algorithm>
 #include <cstring>
 
 #include "game/Game.h"
-#include "game/TallTree.h"
+#include "game/draw/TallTree.h"
 
 namespace {
 

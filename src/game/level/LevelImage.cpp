@@ -1,4 +1,4 @@
-#include "game/LevelImage.h"
+#include "game/level/LevelImage.h"
 
 #include <allegro.h>
 #include <cstdio>

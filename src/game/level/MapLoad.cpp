@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "game/Game.h"
-#include "game/LevelReport.h"
-#include "game/MapRows.h"
-#include "game/Minimap.h"
+#include "game/level/LevelReport.h"
+#include "game/level/MapRows.h"
+#include "game/level/Minimap.h"
 #include "support/Bitmaps.h"
-#include "game/LevelImage.h"
+#include "game/level/LevelImage.h"
 #include "support/DepthColour.h"
 #include "support/Fatal.h"
 #include "support/NamedColour.h"

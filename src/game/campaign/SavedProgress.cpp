@@ -1,9 +1,9 @@
-#include "game/SavedProgress.h"
+#include "game/campaign/SavedProgress.h"
 
 #include <cstdio>
 #include <sys/stat.h>
 
-#include "game/LevelOrder.h"
+#include "game/campaign/LevelOrder.h"
 #include "support/XdgFolders.h"
 #include "support/ConfigFile.h"
 #include "support/DataPath.h"

@@ -10,9 +10,9 @@
 #include "game/Game.h"
 #include "support/Sound.h"
 
-#include "game/Cells.h"
-#include "game/LevelOrder.h"
-#include "game/SavedProgress.h"
+#include "game/level/Cells.h"
+#include "game/campaign/LevelOrder.h"
+#include "game/campaign/SavedProgress.h"
 #include "support/Timing.h"
 #include "world/Npc.h"
 

@@ -5,7 +5,7 @@
 // back once the frame has been presented, so the ground stays the ground.
 #pragma once
 
-#include "game/SpriteRuns.h"
+#include "game/draw/SpriteRuns.h"
 #include "support/CoveredPixels.h"
 
 struct BITMAP;

@@ -1,5 +1,5 @@
 // Reading the campaign's list of levels.
-#include "game/Campaign.h"
+#include "game/campaign/Campaign.h"
 
 #include <algorithm>
 #include <cstdio>

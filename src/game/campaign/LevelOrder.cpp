@@ -1,8 +1,8 @@
-#include "game/LevelOrder.h"
+#include "game/campaign/LevelOrder.h"
 
 #include <vector>
 
-#include "game/Campaign.h"
+#include "game/campaign/Campaign.h"
 #include "support/DataPath.h"
 
 namespace {
