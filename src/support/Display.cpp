@@ -93,7 +93,7 @@ void presentScaled(BITMAP* picture, bool masked)
     int width = picture->w * scale;
     int height = picture->h * scale;
     if (canvas == nullptr) {
-        // No room for the canvas: straight onto the screen, as before.
+        // No room for the canvas: stretched straight onto the screen.
         if (masked) {
             stretch_sprite(screen, picture, offsetX, offsetY, width, height);
         } else {

@@ -29,8 +29,3 @@ bool quitSignalled()
 {
     return quitSignal != 0;
 }
-
-void setQuitSignalled(bool signalled)
-{
-    quitSignal = signalled ? 1 : 0;
-}

@@ -10,6 +10,3 @@ void catchQuitSignals();
 
 // True once one of the signals came.
 bool quitSignalled();
-
-// For tests: as if a signal had come (true) or none yet (false).
-void setQuitSignalled(bool signalled);

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <ctime>
 
 namespace {
 
@@ -51,9 +50,4 @@ int randomBetween(int a, int b)
     }
     int64_t span = static_cast<int64_t>(b) - a + 1;
     return static_cast<int>(a + uniformBelow(span));
-}
-
-void seedRandom()
-{
-    srand(static_cast<unsigned int>(time(NULL)));
 }

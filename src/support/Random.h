@@ -8,6 +8,3 @@ int randomUpTo(int n);
 
 // Uniform over min(a, b)..max(a, b); the bounds may come in either order.
 int randomBetween(int a, int b);
-
-// Seeds the generator with the time of day (the game never calls it).
-void seedRandom();

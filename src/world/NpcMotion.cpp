@@ -1,6 +1,7 @@
 // One character's update: its animation, the direction its behaviour
 // chooses, and its movement tick.
 #include "world/Npc.h"
+#include "world/NpcTurns.h"
 
 #include "support/Random.h"
 #include "support/Timing.h"

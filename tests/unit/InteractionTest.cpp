@@ -39,7 +39,7 @@ bool returnsWithSpaceHeld(F f)
 }
 
 // The elf at (100, 200) stands in cell (2, 6). Walking, it reaches from this
-// update's step as before; standing, it acts on the cell next to its own on
+// update's step; standing, it acts on the cell next to its own on
 // the side it last faced, and a push goes that way.
 TEST(InteractionTest, TargetCellByFacing)
 {

@@ -1,7 +1,7 @@
 // The campaign: New Game plays the levels of the list file in order. The
 // quest of each level done, Enter starts the next one; after the last, a
 // closing picture shows the run's totals and Enter goes back to the menu.
-// A level named on the command line is played on its own, as before.
+// A level named on the command line is played on its own.
 #include <allegro.h>
 #include <cstdio>
 

@@ -24,11 +24,6 @@ int LevelReport::errorCount() const
     return iCount;
 }
 
-int LevelReport::warningCount() const
-{
-    return static_cast<int>(findings.size()) - errorCount();
-}
-
 void lineAndColumn(const std::string& text, long offset, int& line, int& column)
 {
     line = 1;

@@ -21,7 +21,6 @@ public:
     void error(long offset, const std::string& text);
     void warning(long offset, const std::string& text);
     int errorCount() const;
-    int warningCount() const;
 };
 
 // Line and column (both from 1) of a byte offset in a text; a column counts

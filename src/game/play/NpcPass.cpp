@@ -6,6 +6,7 @@
 #include "support/Chosen.h"
 #include "world/Cell.h"
 #include "world/Npc.h"
+#include "world/NpcTurns.h"
 
 namespace {
 

@@ -26,7 +26,7 @@ struct MenuState {
 
 // The picture behind the menu: the top rows of the given picture (the
 // title's sky, name and village) over the menu's dark fill; the rows of the
-// labels stay dark, so their colours and black boxes read as before. No
+// labels stay dark, so their colours and black boxes read clearly. No
 // picture leaves the menu plain.
 void paintMenuPicture(BITMAP* menu, BITMAP* picture);
 
