@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "../fixtures/world/TestWorld.h"
 #include "ScratchPath.h"
 #include "game/Game.h"
 #include "game/campaign/LevelOrder.h"
@@ -311,4 +312,35 @@ TEST(SavedProgressReplay, AReplayedLoadGameStartsTheLevelItsRecordingNoted)
     EXPECT_EQ(village, 25) << "no level noted: the first, as New Game";
     EXPECT_GT(loaded, 0);
     EXPECT_NE(loaded, village) << "the second level has its own characters";
+}
+
+// The goal of a level named on the command line is reached like any other,
+// but it opens nothing: the save keeps what the campaign reached. The same
+// goal in the campaign opens the next level.
+TEST_F(SavedProgressTest, ALevelOfItsOwnReachesItsGoalAndSavesNothing)
+{
+    struct Play {
+        const char* chosenLevel;  // "" for the campaign
+        const char* saved;        // the save afterwards
+    };
+    const Play plays[] = {
+        {"Data/Levels/level1.txt", "(no such file)"},
+        {"", "level2.txt"},
+    };
+    for (const Play& play : plays) {
+        SCOPED_TRACE(play.chosenLevel);
+        remove(save.c_str());
+        TestWorld world;
+        world.game.chosenLevelPath = play.chosenLevel;
+        snprintf(world.game.levelPath, sizeof world.game.levelPath, "%s", ".//Data//Levels//level1.txt");
+        world.game.campaignLevel = play.chosenLevel[0] != '\0' ? -1 : 0;
+        Npc& keeper = world.addTalkerAt(600, 40, "The hoard!");
+        keeper.endsQuest = true;
+        world.game.completeQuest(&keeper);
+        EXPECT_TRUE(world.game.questDone());
+        std::string level;
+        std::string problem;
+        SaveState state = readSavedLevel(save, level, problem);
+        EXPECT_EQ(state == SaveState::GOOD ? level : std::string("(no such file)"), play.saved) << problem;
+    }
 }

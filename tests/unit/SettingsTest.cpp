@@ -103,6 +103,29 @@ TEST_F(SettingsTest, AFileWrittenByHandIsReadWithItsOwnSpellings)
     EXPECT_FALSE(settings.soundEffects);
 }
 
+// Every scale the game can draw at is read back from the file, the smallest
+// and the largest too; the first number past either end is refused.
+TEST_F(SettingsTest, EveryScaleFromOneToEightIsRead)
+{
+    mkdir((folder + "/holly-hollow").c_str(), 0700);
+    struct Scale {
+        const char* written;
+        bool read;
+    };
+    const Scale scales[] = {{"0", false}, {"1", true}, {"2", true}, {"7", true}, {"8", true}, {"9", false}};
+    for (const Scale& scale : scales) {
+        SCOPED_TRACE(scale.written);
+        writeText(file, std::string("[display]\nscale = ") + scale.written + "\n");
+        Settings settings;
+        std::string problem;
+        EXPECT_EQ(readSettings(file, settings, problem), scale.read) << problem;
+        if (scale.read) {
+            EXPECT_EQ(settings.scale, atoi(scale.written));
+            EXPECT_TRUE(settings.scaleChosen);
+        }
+    }
+}
+
 TEST_F(SettingsTest, BrokenFilesAreReportedOnceAndTheDefaultsUsed)
 {
     struct Broken {
