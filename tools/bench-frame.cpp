@@ -19,6 +19,7 @@
 #include "game/level/Cells.h"
 #include "present/StressLevel.h"
 #include "game/Game.h"
+#include "game/campaign/LevelOrder.h"
 #include "support/Display.h"
 #include "support/Timing.h"
 #include "world/Block.h"
@@ -272,7 +273,7 @@ int main(int argc, char** argv)
     Game* game = new Game();
     game->player.x = PLAYER_START_X;
     game->player.y = PLAYER_START_Y;
-    snprintf(game->levelPath, sizeof game->levelPath, ".//Data//Levels//level1.txt");
+    game->levelPath = levelPathOf(VILLAGE_LEVEL);
     msClock = 1000;
     game->loadLevel();
     game->backBuffer = create_bitmap(screenWidth, screenHeight);

@@ -52,7 +52,7 @@ size_t heldByLoad(int count)
     }
     close(fd);
     Game* game = new Game();
-    snprintf(game->levelPath, sizeof game->levelPath, "%s", cPath);
+    game->levelPath = cPath;
     size_t before = heapInUse();
     game->loadLevel();
     size_t held = heapInUse() - before;

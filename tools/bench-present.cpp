@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/Game.h"
+#include "game/campaign/LevelOrder.h"
 #include "present/PresentBench.h"
 #include "present/StressLevel.h"
 #include "support/Timing.h"
@@ -74,7 +75,7 @@ int main(int argc, char** argv)
     Game* game = new Game();
     game->player.x = 576;
     game->player.y = 576;
-    snprintf(game->levelPath, sizeof game->levelPath, ".//Data//Levels//level1.txt");
+    game->levelPath = levelPathOf(VILLAGE_LEVEL);
     msClock = 1000;
     game->loadLevel();
     game->backBuffer = create_bitmap(screenWidth, screenHeight);

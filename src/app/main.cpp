@@ -9,6 +9,7 @@
 #include "app/TitleScreen.h"
 #include "game/Game.h"
 #include "game/ReplayTrace.h"
+#include "game/campaign/LevelOrder.h"
 #include "game/campaign/SavedProgress.h"
 #include "support/DataPath.h"
 #include "support/Display.h"
@@ -24,12 +25,11 @@ const int USAGE_EXIT_STATUS = 2;
 const int NO_DATA_EXIT_STATUS = 1;
 const int UNPACED_PASSES_PER_MS = 3;
 const int RECORDING_FAILED_EXIT_STATUS = 1;
-const char* const VILLAGE_LEVEL_PATH = ".//Data//Levels//level1.txt";
 
 // The recording may not be written over anything the game reads.
 bool recordingTargetFree(const Options& options, std::string& error)
 {
-    std::string level = options.levelPath.empty() ? dataPath(VILLAGE_LEVEL_PATH) : options.levelPath;
+    std::string level = options.levelPath.empty() ? dataPath(levelPathOf(VILLAGE_LEVEL).c_str()) : options.levelPath;
     std::string map = mapPathOfLevel(level);
     std::vector<std::string> files = {level, options.replayPath};
     if (!map.empty()) {

@@ -45,7 +45,6 @@ Game::Game()
     levelShownAt = 0;
     levelShown = false;
     memset(levelEntries, 0, sizeof levelEntries);
-    memset(levelPath, 0, sizeof levelPath);
     for (int column = 0; column < MAP_COLUMNS; column++) {
         for (int row = 0; row < MAP_ROWS; row++) {
             map[column][row] = -1;

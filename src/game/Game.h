@@ -25,7 +25,6 @@ const int MAP_ROWS = 100;
 const int TILE_SIZE = 32;
 const int TILE_COUNT = 60;
 const int LEVEL_ENTRY_COUNT = 4;
-const int LEVEL_PATH_SIZE = 81;
 
 // The panel fills the screen below the 640 x 400 view (80 rows of a 480-row
 // screen); its minimap lies in a slot of MINIMAP_WIDTH x MINIMAP_HEIGHT
@@ -106,7 +105,8 @@ public:
     ListNode* npcs;    // data: Npc*
     ListNode* blocks;  // data: Block*
     bool quitRequested;
-    char levelPath[LEVEL_PATH_SIZE];
+    // The level file being played, as the game opens it (levelPathOf).
+    std::string levelPath;
     // A level file named on the command line, opened as given (relative to
     // the working folder) instead of the village; empty: the village.
     std::string chosenLevelPath;

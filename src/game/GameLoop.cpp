@@ -17,7 +17,6 @@
 namespace {
 
 const char* const GAME_SONG_PATH = "./Data/Music/CarolOfTheBells1.mid";
-const char* const LEVEL_PATH = ".//Data//Levels//level1.txt";
 
 } // namespace
 
@@ -25,7 +24,7 @@ void Game::playSequence()
 {
     // A new game starts with a fresh elf even when no level is loaded.
     startLevelClean();
-    snprintf(levelPath, sizeof levelPath, "%s", LEVEL_PATH);
+    levelPath = levelPathOf(VILLAGE_LEVEL);
     // New Game plays the campaign's levels in order, from its first.
     startRun();
 

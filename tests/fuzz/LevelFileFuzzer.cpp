@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     screenWidth = 640;
     screenHeight = 480;
     Game game;
-    snprintf(game.levelPath, sizeof game.levelPath, "level.txt");
+    game.levelPath = "level.txt";
     try {
         // The checker reads the same bytes with the same readers, reporting
         // (a clean level is then loaded by the game itself).

@@ -55,13 +55,13 @@ int main()
     // One whole game first: what lives for the whole run (the stream buffers,
     // the loader's note of its games) is made then.
     Game* warmUp = new Game();
-    snprintf(warmUp->levelPath, sizeof warmUp->levelPath, "level.txt");
+    warmUp->levelPath = "level.txt";
     warmUp->loadLevel();
     delete warmUp;
 
     size_t before = __sanitizer_get_current_allocated_bytes();
     Game* game = new Game();
-    snprintf(game->levelPath, sizeof game->levelPath, "level.txt");
+    game->levelPath = "level.txt";
     game->loadLevel();
     size_t afterFirst = __sanitizer_get_current_allocated_bytes();
     for (int i = 1; i < LOADS; i++) {

@@ -68,10 +68,10 @@ TEST_F(CampaignTest, ReadsNamesInOrderSkippingCommentsAndBlanks)
     EXPECT_EQ(campaignIndexOf(campaign, "level9.txt"), -1);
     EXPECT_EQ(campaignIndexOf(campaign, ""), -1);
 
-    // The longest name still fits the game's level path behind the folder.
+    // The longest name is read.
     std::string longest(CAMPAIGN_NAME_MAX, 'n');
     ASSERT_TRUE(loadCampaign(write(longest + "\n"), campaign, error)) << error;
-    EXPECT_LE(strlen(CAMPAIGN_LEVEL_FOLDER) + longest.size(), 80u);
+    EXPECT_EQ(campaign.levels.front(), longest);
 }
 
 TEST_F(CampaignTest, RefusesBadListsNamingFileAndLine)
@@ -170,7 +170,7 @@ TEST(CampaignFlow, AQuestLeadsToTheNextLevelAndEachFriendCountsOnceALevel)
     game.goOnAfterQuest();
     EXPECT_EQ(game.campaignLevel, 1);
     EXPECT_FALSE(game.playOver());
-    EXPECT_STREQ(game.levelPath, ".//Data//Levels//second.txt");
+    EXPECT_EQ(game.levelPath, ".//Data//Levels//second.txt");
     game.noteFriendTalkedTo(&friendly);
     EXPECT_EQ(game.totals.friendsTalkedTo, 3);
     game.goOnAfterQuest();

@@ -143,7 +143,7 @@ protected:
         setDataFolder(HOLLY_SOURCE_DIR);
         screenWidth = 640;
         screenHeight = 480;
-        std::snprintf(game.levelPath, sizeof game.levelPath, "%s", ".//Data//Levels//level1.txt");
+        game.levelPath = ".//Data//Levels//level1.txt";
     }
 };
 

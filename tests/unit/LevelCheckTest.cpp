@@ -252,7 +252,7 @@ TEST_F(LevelCheckTest, CountsWhatTheGameLoads)
     ASSERT_EQ(report.errorCount(), 0);
 
     Game game;
-    snprintf(game.levelPath, sizeof game.levelPath, "level.txt");
+    game.levelPath = "level.txt";
     game.loadLevel();
     int iBlocks = 0;
     for (ListNode* node = game.blocks; node != nullptr; node = node->link) {

@@ -106,7 +106,7 @@ protected:
         msClock = 1000;
         game.player.x = START_X;
         game.player.y = START_Y;
-        std::snprintf(game.levelPath, sizeof game.levelPath, "%s", LEVEL_PATH);
+        game.levelPath = LEVEL_PATH;
         game.loadLevel();
     }
 

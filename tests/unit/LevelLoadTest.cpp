@@ -479,7 +479,7 @@ TEST_F(LevelLoadTest, RepeatedLoadsDoNotGrowTheHeap)
 {
     world.write("level.txt", header() + "2\n3 5 45 60 true\n1 1 46 20 x\n3\n" + npcLine("HUNT") +
                                  npcLine("RAM") + npcLine("ARCHER"));
-    snprintf(game->levelPath, sizeof game->levelPath, "level.txt");
+    game->levelPath = "level.txt";
     for (int i = 0; i < 5; i++) {
         game->loadLevel();
     }
@@ -547,7 +547,7 @@ TEST_F(LevelLoadTest, ANewLoadReplacesWhatTheListsHeld)
 
 TEST_F(LevelLoadTest, MissingLevelFileEndsTheGameNamingIt)
 {
-    snprintf(game->levelPath, sizeof game->levelPath, "nowhere.txt");
+    game->levelPath = "nowhere.txt";
     EXPECT_EXIT(
         {
             dup2(2, 1);
@@ -677,7 +677,7 @@ TEST_F(LevelLoadTest, UnusableLevelFileEndsTheGameNamingIt)
         } else {
             world.write("level.txt", c.text);
         }
-        snprintf(game->levelPath, sizeof game->levelPath, "level.txt");
+        game->levelPath = "level.txt";
         EXPECT_EXIT(
             {
                 dup2(2, 1);

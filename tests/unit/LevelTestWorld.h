@@ -96,7 +96,7 @@ public:
     void writeLevel(Game& game, const std::string& text, const std::string& name = "level.txt") const
     {
         write(name, text);
-        snprintf(game.levelPath, sizeof game.levelPath, "%s", name.c_str());
+        game.levelPath = name;
     }
 };
 

@@ -65,7 +65,7 @@ protected:
         msClock = 1000;
         game.player.x = 576;
         game.player.y = 592;
-        std::snprintf(game.levelPath, sizeof game.levelPath, "%s", path);
+        game.levelPath = path;
         game.loadLevel();
     }
 

@@ -332,7 +332,7 @@ TEST_F(SavedProgressTest, ALevelOfItsOwnReachesItsGoalAndSavesNothing)
         remove(save.c_str());
         TestWorld world;
         world.game.chosenLevelPath = play.chosenLevel;
-        snprintf(world.game.levelPath, sizeof world.game.levelPath, "%s", ".//Data//Levels//level1.txt");
+        world.game.levelPath = ".//Data//Levels//level1.txt";
         world.game.campaignLevel = play.chosenLevel[0] != '\0' ? -1 : 0;
         Npc& keeper = world.addTalkerAt(600, 40, "The hoard!");
         keeper.endsQuest = true;

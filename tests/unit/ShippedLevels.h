@@ -80,7 +80,7 @@ public:
         screenHeight = 480;
         msClock = 1000;
         game.startLevelClean();
-        snprintf(game.levelPath, sizeof game.levelPath, "%s", path.c_str());
+        game.levelPath = path;
         game.loadLevel();
         game.backBuffer = create_bitmap(screenWidth, screenHeight);
         clear_bitmap(game.backBuffer);

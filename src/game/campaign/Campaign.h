@@ -12,11 +12,8 @@
 // The list file, relative to the game's data.
 const char* const CAMPAIGN_PATH = "./Data/Levels/campaign.txt";
 
-// The folder the campaign's levels are read from.
-const char* const CAMPAIGN_LEVEL_FOLDER = ".//Data//Levels//";
-
-// The longest line the list reads, the longest level name (the folder and
-// the name fit the game's level path of 80 characters) and the most levels.
+// The longest line the list reads, the longest level name and the most
+// levels.
 const int CAMPAIGN_LINE_MAX = 200;
 const int CAMPAIGN_NAME_MAX = 60;
 const int CAMPAIGN_LEVEL_MAX = 100;

@@ -7,6 +7,7 @@
 
 #include "game/Game.h"
 #include "game/ReplayTrace.h"
+#include "game/campaign/LevelOrder.h"
 #include "support/DataPath.h"
 #include "support/Fatal.h"
 #include "support/Timing.h"
@@ -16,8 +17,7 @@ namespace {
 
 void setLevelPath(Game& game)
 {
-    snprintf(game.levelPath, sizeof game.levelPath, "%s%s", CAMPAIGN_LEVEL_FOLDER,
-             game.campaign.levels[game.campaignLevel].c_str());
+    game.levelPath = levelPathOf(game.campaign.levels[game.campaignLevel]);
 }
 
 } // namespace

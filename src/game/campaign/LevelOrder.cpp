@@ -7,8 +7,8 @@
 
 namespace {
 
+// The one folder every level of the game's data is read from.
 const char* const LEVEL_FOLDER = ".//Data//Levels//";
-const char* const VILLAGE = "level1.txt";
 
 // The levels in play order: the campaign's list, read once from the data in
 // use. Without a usable list there is only the village, and no progress.
@@ -21,7 +21,7 @@ const std::vector<std::string>& levels()
         if (loadCampaign(dataPath(CAMPAIGN_PATH), campaign, error) && !campaign.levels.empty()) {
             order = campaign.levels;
         } else {
-            order.push_back(VILLAGE);
+            order.push_back(VILLAGE_LEVEL);
         }
     }
     return order;

@@ -5,6 +5,10 @@
 
 #include <string>
 
+// The village: the level played without a campaign list, and the one the
+// game starts from before the list is read.
+const char* const VILLAGE_LEVEL = "level1.txt";
+
 // The first level of a new game.
 std::string firstLevel();
 

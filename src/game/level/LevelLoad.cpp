@@ -178,7 +178,7 @@ void Game::loadLevel()
 
     // A level named on the command line is opened as given; the game's own
     // level is read in the data in use.
-    std::string openPath = chosenLevelPath.empty() ? dataPath(levelPath) : chosenLevelPath;
+    std::string openPath = chosenLevelPath.empty() ? dataPath(levelPath.c_str()) : chosenLevelPath;
     const char* cShownPath = openPath.c_str();
     std::string openError;
     levelFile = openInputFile(cShownPath, "r", openError);
