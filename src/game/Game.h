@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "game/campaign/Campaign.h"
 #include "game/draw/GroundPicture.h"
 #include "game/draw/GroundStage.h"
 #include "game/play/Occupancy.h"
@@ -120,10 +119,9 @@ public:
     Snowball snowball;
     GroundPicture ground;  // the map's ground drawn once, for the frames
     bool pauseKeyHeld;     // P was down at the last pass (Pause.cpp)
-    // The campaign (CampaignPlay.cpp): the levels New Game plays in order,
-    // the place of the one being played (-1: a level of its own, named on
+    // The campaign (CampaignPlay.cpp): the place of the level being played
+    // in the levels New Game plays in order (-1: a level of its own, named on
     // the command line), and the run's totals.
-    Campaign campaign;
     int campaignLevel;
     RunTotals totals;
     int levelShownAt;      // msClock of the level's first picture: its name shows a while
@@ -178,6 +176,7 @@ public:
     void goOnAfterQuest();
     void noteFriendTalkedTo(const Npc* npc);
     bool moreLevelsAfterThis() const;
+    int campaignLevelCount() const;
     void drawLevelName();
     void showCampaignEnd();
 

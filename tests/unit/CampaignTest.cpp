@@ -136,12 +136,13 @@ TEST_F(CampaignTest, RefusesWhatIsNoFile)
 #include <allegro.h>
 
 #include "game/Game.h"
+#include "game/campaign/LevelOrder.h"
 #include "world/Npc.h"
 
 TEST(CampaignFlow, AQuestLeadsToTheNextLevelAndEachFriendCountsOnceALevel)
 {
     Game game;
-    game.campaign.levels = {"first.txt", "second.txt", "third.txt"};
+    setLevelOrder({"first.txt", "second.txt", "third.txt"});
     game.campaignLevel = 0;
     Npc friendly;
     friendly.homeColumn = 4;
@@ -183,6 +184,8 @@ TEST(CampaignFlow, AQuestLeadsToTheNextLevelAndEachFriendCountsOnceALevel)
     game.goOnAfterQuest();
     EXPECT_EQ(game.campaignLevel, -1);
     EXPECT_TRUE(game.playOver());
+    std::string error;
+    readLevelOrder(error);  // the game's own list again for the tests after
 }
 
 #include "game/draw/ClosingPicture.h"

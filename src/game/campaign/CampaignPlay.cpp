@@ -17,43 +17,50 @@ namespace {
 
 void setLevelPath(Game& game)
 {
-    game.levelPath = levelPathOf(game.campaign.levels[game.campaignLevel]);
+    game.levelPath = levelPathOf(levelOrder()[game.campaignLevel]);
 }
 
 } // namespace
 
-// A new run: the totals start from nothing, and the campaign is read anew
-// before its first level loads.
+// A new run: the totals start from nothing, and a run of the campaign reads
+// its list anew before its first level loads.
 void Game::startRun()
 {
     totals = RunTotals();
     totals.startClock = msClock.load();
-    campaign.levels.clear();
     if (!chosenLevelPath.empty()) {
         campaignLevel = -1;
     }
-}
-
-// Before each level load: the campaign's list, read once a run, names the
-// level, from the one newGame or loadGame chose.
-void Game::chooseLevel()
-{
-    if (campaignLevel < 0 || !campaign.levels.empty()) {
+    if (campaignLevel < 0) {
         return;
     }
     std::string error;
-    if (!loadCampaign(dataPath(CAMPAIGN_PATH), campaign, error)) {
+    if (!readLevelOrder(error)) {
         failWithFile("ERROR:  %s", error.c_str());
     }
-    if (campaignLevel < 0 || campaignLevel >= static_cast<int>(campaign.levels.size())) {
+}
+
+// Before each level load: the campaign's list names the level, from the one
+// newGame or loadGame chose and the quests done since.
+void Game::chooseLevel()
+{
+    if (campaignLevel < 0) {
+        return;
+    }
+    if (campaignLevel >= static_cast<int>(levelOrder().size())) {
         campaignLevel = 0;
     }
     setLevelPath(*this);
 }
 
+int Game::campaignLevelCount() const
+{
+    return static_cast<int>(levelOrder().size());
+}
+
 bool Game::moreLevelsAfterThis() const
 {
-    return campaignLevel >= 0 && campaignLevel + 1 < static_cast<int>(campaign.levels.size());
+    return campaignLevel >= 0 && campaignLevel + 1 < static_cast<int>(levelOrder().size());
 }
 
 // After each game loop: a quest done in the campaign leads to the next

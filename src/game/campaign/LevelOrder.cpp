@@ -10,24 +10,37 @@ namespace {
 // The one folder every level of the game's data is read from.
 const char* const LEVEL_FOLDER = ".//Data//Levels//";
 
-// The levels in play order: the campaign's list, read once from the data in
-// use. Without a usable list there is only the village, and no progress.
+// The levels in play order, as last read; empty until the first read.
+std::vector<std::string> order;
+
 const std::vector<std::string>& levels()
 {
-    static std::vector<std::string> order;
     if (order.empty()) {
-        Campaign campaign;
         std::string error;
-        if (loadCampaign(dataPath(CAMPAIGN_PATH), campaign, error) && !campaign.levels.empty()) {
-            order = campaign.levels;
-        } else {
-            order.push_back(VILLAGE_LEVEL);
-        }
+        readLevelOrder(error);
     }
     return order;
 }
 
 } // namespace
+
+bool readLevelOrder(std::string& error)
+{
+    Campaign campaign;
+    bool usable = loadCampaign(dataPath(CAMPAIGN_PATH), campaign, error) && !campaign.levels.empty();
+    order = usable ? campaign.levels : std::vector<std::string>{VILLAGE_LEVEL};
+    return usable;
+}
+
+const std::vector<std::string>& levelOrder()
+{
+    return levels();
+}
+
+void setLevelOrder(const std::vector<std::string>& levels)
+{
+    order = levels;
+}
 
 std::string firstLevel()
 {

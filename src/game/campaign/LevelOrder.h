@@ -4,10 +4,23 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The village: the level played without a campaign list, and the one the
 // game starts from before the list is read.
 const char* const VILLAGE_LEVEL = "level1.txt";
+
+// Reads the campaign's list of the data in use anew (a run of the campaign
+// does, before its first level). False, with error naming the file and line,
+// when it cannot be used: the order is then the village alone.
+bool readLevelOrder(std::string& error);
+
+// The levels in play order as last read (read at the first use when nothing
+// read it yet).
+const std::vector<std::string>& levelOrder();
+
+// Tests: this order in place of the list's.
+void setLevelOrder(const std::vector<std::string>& levels);
 
 // The first level of a new game.
 std::string firstLevel();

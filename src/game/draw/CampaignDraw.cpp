@@ -146,7 +146,7 @@ void Game::drawLevelName()
     rectfill(view, NAME_LEFT, NAME_TOP, NAME_RIGHT, NAME_BOTTOM, depthColour(DARK_SLATE_BLUE, view));
     rect(view, NAME_LEFT, NAME_TOP, NAME_RIGHT, NAME_BOTTOM, depthColour(GOLD, view));
     char cLine[40];
-    snprintf(cLine, sizeof cLine, "Level %d of %d", campaignLevel + 1, static_cast<int>(campaign.levels.size()));
+    snprintf(cLine, sizeof cLine, "Level %d of %d", campaignLevel + 1, campaignLevelCount());
     int centre = (NAME_LEFT + NAME_RIGHT) / 2;
     drawLargeText(view, cLine, centre, NAME_TOP + 10, 2, WHITE);
     std::string name = shownName(levelEntries[1].name);
