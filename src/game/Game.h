@@ -118,40 +118,19 @@ public:
     Run run;
     Snowball snowball;
     GroundPicture ground;  // the map's ground drawn once, for the frames
-    bool pauseKeyHeld;     // P was down at the last pass (Pause.cpp)
     // The campaign (CampaignPlay.cpp): the place of the level being played
     // in the levels New Game plays in order (-1: a level of its own, named on
     // the command line), and the run's totals.
     int campaignLevel;
     RunTotals totals;
-    int levelShownAt;      // msClock of the level's first picture: its name shows a while
     bool levelShown;       // that first picture has been drawn
-    Occupancy occupancy;   // who stands in each cell, for the collision test
-    // The minimap is in panelImage (a new panel or minimap clears it), and
-    // whether the panel then holds no transparent pixel, so a frame can
-    // copy it plainly.
+    // The minimap is in panelImage (a new panel or minimap clears it).
     bool panelComposed;
-    bool panelOpaque;
-    // The camera of the last frame this play presented (frameShown: one
-    // was), so a frame under a still camera sends only what changed.
-    bool frameShown;
-    int shownCameraX;
-    int shownCameraY;
-    // ... and what it was drawn over: the screen's state (screenChanges) after
-    // it, the ground's and the panel's builds. And where it and the frame
-    // being drawn drew over the ground and the panel (frame pixels).
-    unsigned long shownScreenChanges;
-    int shownGroundBuilds;
-    int shownPanelBuilds;
-    int panelBuilds;  // times a panel was composed
-    std::vector<PictureRect> lastFrameDrawn;
-    std::vector<PictureRect> frameDrawn;
     // Frames are drawn straight onto the ground picture where the view lies
     // wholly on it (the play in a window; never while pictures are traced,
     // whose hashes read the back buffer), instead of in the back buffer.
     bool drawInPlace;
     GroundStage stage;
-    bool composingOnGround;  // the frame being drawn is the stage's
 
     Game();
     ~Game();
@@ -267,4 +246,28 @@ public:
     void drawSnowball();
     void drawMinimapMarker();
     void drawReward();
+
+private:
+    // What only the game's own passes and drawing keep between passes.
+    bool pauseKeyHeld;     // P was down at the last pass (Pause.cpp)
+    int levelShownAt;      // msClock of the level's first picture: its name shows a while
+    Occupancy occupancy;   // who stands in each cell, for the collision test
+    // Whether the composed panel holds no transparent pixel, so a frame can
+    // copy it plainly.
+    bool panelOpaque;
+    // The camera of the last frame this play presented (frameShown: one
+    // was), so a frame under a still camera sends only what changed.
+    bool frameShown;
+    int shownCameraX;
+    int shownCameraY;
+    // ... and what it was drawn over: the screen's state (screenChanges) after
+    // it, the ground's and the panel's builds. And where it and the frame
+    // being drawn drew over the ground and the panel (frame pixels).
+    unsigned long shownScreenChanges;
+    int shownGroundBuilds;
+    int shownPanelBuilds;
+    int panelBuilds;  // times a panel was composed
+    std::vector<PictureRect> lastFrameDrawn;
+    std::vector<PictureRect> frameDrawn;
+    bool composingOnGround;  // the frame being drawn is the stage's
 };
