@@ -100,7 +100,8 @@ ConfigRead readConfigFile(const std::string& path, ConfigValues& values, std::st
         if (fd >= 0) {
             close(fd);
         }
-        if (errno == ENOENT) {
+        // No such file, or a file where one of its folders should be.
+        if (errno == ENOENT || errno == ENOTDIR) {
             return ConfigRead::ABSENT;
         }
         problem = plainReason(errno);
