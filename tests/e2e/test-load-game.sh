@@ -1,7 +1,8 @@
 #!/bin/bash
 # Saved progress in the real program: the village played to its goal (a
 # replay in a window, with the player's data folder in the scratch folder)
-# saves that the second level is open; started again, "Load Game", picked
+# saves that the second level is open, in place of a save of bytes that are
+# no text; started again, "Load Game", picked
 # with the keys, opens the second level. "New Game" still starts in the
 # village, and with the save gone "Load Game" does too. All of it twice: the
 # build folder's game started from the source folder, and the game installed
@@ -55,12 +56,16 @@ differing() {
 play_copy() {
   use_copy "$1"
   rm -rf "$WORK/data"
+  # A save of six bytes that once hung the library's parser (and so every
+  # goal reached): it is named and replaced by the good save.
+  mkdir -p "$(dirname "$SAVE")"
+  printf '\xfd\xbf\xbf\xbf\xbf\xbf' >"$SAVE"
   # The replay runs as fast as it can; it leaves through the menu at its end.
   start_game_with -- --replay "$SOURCE_DIR/tests/fixtures/replays/village-to-goal.txt" --trace-every 100000
   dismiss_sound_messages
   status=$(wait_exit 120)
   [ "$status" = "0" ] || fail "$COPY: the replay to the village's goal ended with $status"
-  grep -q 'saved progress' "$WORK/game.out" && fail "$COPY: reaching the goal was reported: $(cat "$WORK/game.out")"
+  grep -q 'not saved' "$WORK/game.out" && fail "$COPY: the goal's progress was not saved: $(cat "$WORK/game.out")"
   [ -s "$SAVE" ] || fail "$COPY: no saved progress in $SAVE"
   grep -Eq '^level *= *level2.txt$' "$SAVE" || fail "$COPY: the save does not open the second level: $(cat "$SAVE")"
 
