@@ -80,8 +80,8 @@ bool writeTemp(const std::string& tempPath, const ConfigValues& values, std::str
 bool readBytes(FILE* file, std::string& bytes)
 {
     char cBlock[4096];
-    size_t count = 0;
-    while ((count = fread(cBlock, 1, sizeof cBlock, file)) > 0 && bytes.size() <= static_cast<size_t>(CONFIG_FILE_LIMIT)) {
+    const size_t most = static_cast<size_t>(CONFIG_FILE_LIMIT);
+    for (size_t count = 0; bytes.size() <= most && (count = fread(cBlock, 1, sizeof cBlock, file)) > 0;) {
         bytes.append(cBlock, count);
     }
     return ferror(file) == 0;

@@ -66,6 +66,10 @@ bool configTextPlain(const std::string& bytes, std::string& problem)
         if (lineEnd) {
             line += code == '\n' || at >= bytes.size() || bytes[at] != '\n' ? 1 : 0;
             lineStart = at;
+            if (line > CONFIG_LINE_COUNT_LIMIT && at < bytes.size()) {
+                problem = "far too many lines (more than " + std::to_string(CONFIG_LINE_COUNT_LIMIT) + ")";
+                return false;
+            }
         } else if (at - lineStart > CONFIG_LINE_LIMIT) {
             problem = onLine("a line far too long", line);
             return false;

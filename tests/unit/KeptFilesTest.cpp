@@ -150,6 +150,16 @@ TEST(ConfigText, OnlyPlainTextReachesTheLibrarysParser)
         {"carriage returns count lines", "a\rb\r\nc\n\x01", "a control character on line 4"},
         {"the longest line", std::string(CONFIG_LINE_LIMIT, 'x') + "\n", ""},
         {"a line one byte longer", "\n" + std::string(CONFIG_LINE_LIMIT + 1, 'x'), "a line far too long on line 2"},
+        {"the most lines", std::string(CONFIG_LINE_COUNT_LIMIT, '\n'), ""},
+        {"the most lines and a word", std::string(CONFIG_LINE_COUNT_LIMIT - 1, '\n') + "a", ""},
+        {"one line more", std::string(CONFIG_LINE_COUNT_LIMIT, '\n') + "a", "far too many lines (more than 256)"},
+        {"thousands of sections", [] {
+             std::string many;
+             for (int i = 0; i < 8000; i++) {
+                 many += "[s" + std::to_string(i) + "]\n";
+             }
+             return many;
+         }(), "far too many lines (more than 256)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -184,7 +194,7 @@ TEST_F(KeptFilesTest, AMessageAboutAStrangeSettingsFileStaysShort)
     // A link to a file that is no settings file at all (a password list)
     // and names with control characters.
     std::string passwd;
-    for (int i = 0; i < 1000; i++) {
+    for (int i = 0; i < 200; i++) {
         passwd += "user" + std::to_string(i) + ":x:" + std::to_string(1000 + i) + ":100::/home/user:/bin/sh\n";
     }
     std::string other = folder + "/passwd";
@@ -195,7 +205,7 @@ TEST_F(KeptFilesTest, AMessageAboutAStrangeSettingsFileStaysShort)
     loadRunSettings(link, SettingsOverrides());
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_LT(said.size(), 400u) << said;
-    EXPECT_NE(said.find("and 997 more"), std::string::npos) << said;
+    EXPECT_NE(said.find("and 197 more"), std::string::npos) << said;
     EXPECT_EQ(said.find('\n'), said.size() - 1);
 
     writeText(link, "[display]\nscale = 2\t" + std::string(300, 'z') + "\n");
