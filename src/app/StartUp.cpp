@@ -36,7 +36,11 @@ void useInstalledPatches()
     }
     std::string patches = installedPatchList(executablePath(nullptr));
     if (!patches.empty()) {
-        // An override is never written back to a configuration file.
+        // An override is never written back to a configuration file. It
+        // takes every configuration read and write before the library's
+        // own file does, so the game's settings and save are read and
+        // written with it set aside (ConfigAside.h); the songs' player
+        // reads the patch list whenever it loads instruments, so it stays.
         std::string setting = "[sound]\npatches = " + patches + "\n";
         override_config_data(setting.c_str(), static_cast<int>(setting.size()));
     }

@@ -15,6 +15,7 @@
 #include "support/Display.h"
 #include "support/InputFile.h"
 #include "support/InputSeam.h"
+#include "support/PlayerNotice.h"
 #include "support/QuitSignal.h"
 #include "support/RecordingGuard.h"
 #include "support/Settings.h"
@@ -41,6 +42,11 @@ bool recordingTargetFree(const Options& options, std::string& error)
                 + ", which the game reads";
         return false;
     }
+    if (recordingWouldReplaceKept(options.recordPath, {defaultProgressFile(), defaultSettingsFile()}, which)) {
+        error = "the recording " + options.recordPath + " would replace " + which
+                + " (or its temporary file), which the game keeps for the player";
+        return false;
+    }
     return true;
 }
 
@@ -61,6 +67,18 @@ bool levelReadable(const std::string& path, std::string& error)
     }
     fclose(file);
     return true;
+}
+
+// Without a home folder (HOME unset and no account's home) there is nowhere
+// to keep progress or settings: said once, on standard error and the menu.
+void sayWhenNothingIsKept()
+{
+    if (!defaultProgressFile().empty() && !defaultSettingsFile().empty()) {
+        return;
+    }
+    fprintf(stderr, "holly-hollow: no home folder (HOME is not set, and the account names none): "
+                    "progress and settings will not be kept\n");
+    tellPlayer("No home folder: progress and settings are not kept.");
 }
 
 } // namespace
@@ -121,6 +139,7 @@ int main(int argc, char** argv)
     if (!options.headless) {
         setProgressFile(defaultProgressFile());
         setStartSettings(defaultSettingsFile(), overrides);
+        sayWhenNothingIsKept();
     }
     if (options.headless) {
         startUpHeadless();

@@ -4,8 +4,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include "support/ConfigAside.h"
+#include "support/ConfigText.h"
 #include "support/WholeFile.h"
 
 namespace {
@@ -49,24 +53,38 @@ void readOpenConfig(ConfigValues& values)
 
 bool writeTemp(const std::string& tempPath, const ConfigValues& values, std::string& error)
 {
-    push_config_state();
-    set_config_file(tempPath.c_str());
-    for (const auto& section : values) {
-        for (const auto& entry : section.second) {
-            set_config_string(section.first.empty() ? nullptr : section.first.c_str(), entry.first.c_str(),
-                              entry.second.c_str());
+    errno = 0;
+    {
+        ConfigAside aside;
+        set_config_file(tempPath.c_str());
+        for (const auto& section : values) {
+            for (const auto& entry : section.second) {
+                set_config_string(section.first.empty() ? nullptr : section.first.c_str(), entry.first.c_str(),
+                                  entry.second.c_str());
+            }
         }
+        flush_config_file();
     }
-    flush_config_file();
-    pop_config_state();
+    int code = errno;
     // The library says nothing when its write fails: read the file back.
     ConfigValues back;
     std::string problem;
     if (readConfigFile(tempPath, back, problem) != ConfigRead::READ || back != values) {
-        error = "cannot write " + tempPath + (problem.empty() ? "" : ": " + problem);
+        error = plainReason(code != 0 ? code : EIO);
         return false;
     }
     return true;
+}
+
+// The whole file, at most CONFIG_FILE_LIMIT + 1 bytes of it.
+bool readBytes(FILE* file, std::string& bytes)
+{
+    char cBlock[4096];
+    const size_t most = static_cast<size_t>(CONFIG_FILE_LIMIT);
+    for (size_t count = 0; bytes.size() <= most && (count = fread(cBlock, 1, sizeof cBlock, file)) > 0;) {
+        bytes.append(cBlock, count);
+    }
+    return ferror(file) == 0;
 }
 
 } // namespace
@@ -74,46 +92,54 @@ bool writeTemp(const std::string& tempPath, const ConfigValues& values, std::str
 ConfigRead readConfigFile(const std::string& path, ConfigValues& values, std::string& problem)
 {
     values.clear();
-    struct stat info;
-    if (stat(path.c_str(), &info) != 0) {
-        if (errno == ENOENT) {
+    // The library reads an unreadable file as an empty one: open it first.
+    // Opened without waiting, so a pipe in its place cannot hold the game.
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    FILE* file = fd < 0 ? nullptr : fdopen(fd, "rb");
+    if (file == nullptr) {
+        if (fd >= 0) {
+            close(fd);
+        }
+        // No such file, or a file where one of its folders should be.
+        if (errno == ENOENT || errno == ENOTDIR) {
             return ConfigRead::ABSENT;
         }
-        problem = strerror(errno);
-        return ConfigRead::BROKEN;
+        problem = plainReason(errno);
+        return ConfigRead::UNREADABLE;
     }
-    if (S_ISDIR(info.st_mode)) {
+    struct stat info;
+    std::string bytes;
+    ConfigRead state = ConfigRead::UNREADABLE;
+    if (fstat(fileno(file), &info) != 0 || S_ISDIR(info.st_mode)) {
         problem = "it is a folder";
-        return ConfigRead::BROKEN;
-    }
-    if (!S_ISREG(info.st_mode)) {
+    } else if (!S_ISREG(info.st_mode)) {
         problem = "not a plain file";
-        return ConfigRead::BROKEN;
-    }
-    if (info.st_size > CONFIG_FILE_LIMIT) {
-        problem = "far too large";
-        return ConfigRead::BROKEN;
-    }
-    // The library reads an unreadable file as an empty one: ask first.
-    FILE* file = fopen(path.c_str(), "r");
-    if (file == nullptr) {
-        problem = strerror(errno);
-        return ConfigRead::BROKEN;
-    }
-    bool nul = false;
-    for (int c = fgetc(file); c != EOF && !nul; c = fgetc(file)) {
-        nul = c == '\0';
+    } else if (!readBytes(file, bytes)) {
+        problem = plainReason(errno);
+    } else {
+        state = ConfigRead::BROKEN;
+        if (bytes.size() > static_cast<size_t>(CONFIG_FILE_LIMIT)) {
+            problem = "far too large";
+        } else if (bytes.find('\0') != std::string::npos) {
+            problem = "not a text file";
+        } else {
+            configTextPlain(bytes, problem);
+        }
     }
     fclose(file);
-    if (nul) {
-        problem = "not a text file";
-        return ConfigRead::BROKEN;
+    if (!problem.empty()) {
+        return state;
     }
-    push_config_state();
-    set_config_file(path.c_str());
-    readOpenConfig(values);
-    pop_config_state();
+    readConfigText(bytes, values);
     return ConfigRead::READ;
+}
+
+void readConfigText(const std::string& bytes, ConfigValues& values)
+{
+    values.clear();
+    ConfigAside aside;
+    set_config_data(bytes.c_str(), static_cast<int>(bytes.size()));
+    readOpenConfig(values);
 }
 
 bool writeConfigFile(const std::string& path, const ConfigValues& values, std::string& error)

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "support/InputFile.h"
+#include "support/WholeFile.h"
 
 namespace {
 
@@ -90,6 +91,25 @@ bool recordingWouldReplace(const std::string& recordPath, const std::vector<std:
         nftw(folder.c_str(), visitDataFile, 16, FTW_PHYS);
         if (walkFound) {
             which = walkFoundPath;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool recordingWouldReplaceKept(const std::string& recordPath, const std::vector<std::string>& kept,
+                               std::string& which)
+{
+    FileId target = idOf(recordPath);
+    std::string targetPath = fullPath(recordPath);
+    for (const std::string& file : kept) {
+        if (file.empty()) {
+            continue;
+        }
+        std::string written = fullPath(wholeFileTarget(file));
+        bool same = sameFile(target, idOf(file)) || targetPath == fullPath(file) || targetPath == written;
+        if (same || wholeFileTemporary(written, targetPath) || wholeFileTemporary(fullPath(file), targetPath)) {
+            which = file;
             return true;
         }
     }

@@ -7,6 +7,8 @@
 #include <strings.h>
 
 #include "support/ConfigFile.h"
+#include "support/ConfigText.h"
+#include "support/PlayerNotice.h"
 #include "support/XdgFolders.h"
 
 namespace {
@@ -14,6 +16,11 @@ namespace {
 const char* const DISPLAY = "display";
 const char* const SOUND = "sound";
 const int FULL_MIDI_VOLUME = 255;
+// A message names at most this many wrong entries, each name and value cut
+// to WORD_SHOWN characters: a file that is no settings file at all (a link
+// to another file) gets a short line, not the other file echoed.
+const int ENTRIES_SHOWN = 3;
+const size_t WORD_SHOWN = 40;
 
 struct Run {
     std::string path;
@@ -24,6 +31,8 @@ struct Run {
 
 Run run;
 EffectsSwitch effectsSwitch = nullptr;
+bool playerTold = false;
+int wrongEntries = 0;
 
 bool readWhole(const std::string& text, int low, int high, int& value)
 {
@@ -59,7 +68,15 @@ bool readSwitch(const std::string& text, bool& value)
 
 void note(std::string& problem, const std::string& what)
 {
-    problem += (problem.empty() ? "" : "; ") + what;
+    wrongEntries++;
+    if (wrongEntries <= ENTRIES_SHOWN) {
+        problem += (problem.empty() ? "" : "; ") + what;
+    }
+}
+
+std::string shown(const std::string& word)
+{
+    return printableExcerpt(word, WORD_SHOWN);
 }
 
 // One entry read into its setting; a wrong value keeps the default.
@@ -77,11 +94,11 @@ void readEntry(const std::string& section, const std::string& name, const std::s
     } else if (section == SOUND && name == "effects") {
         ok = readSwitch(value, settings.soundEffects);
     } else {
-        note(problem, "unknown entry '" + name + "'" + (section.empty() ? "" : " in [" + section + "]"));
+        note(problem, "unknown entry '" + shown(name) + "'" + (section.empty() ? "" : " in [" + shown(section) + "]"));
         return;
     }
     if (!ok) {
-        note(problem, "[" + section + "] " + name + " cannot be '" + value + "'");
+        note(problem, "[" + section + "] " + name + " cannot be '" + shown(value) + "'");
     }
 }
 
@@ -97,13 +114,18 @@ bool readSettings(const std::string& path, Settings& settings, std::string& prob
     settings = Settings();
     problem.clear();
     ConfigValues values;
-    if (readConfigFile(path, values, problem) == ConfigRead::BROKEN) {
+    ConfigRead state = readConfigFile(path, values, problem);
+    if (state == ConfigRead::BROKEN || state == ConfigRead::UNREADABLE) {
         return false;
     }
+    wrongEntries = 0;
     for (const auto& section : values) {
         for (const auto& entry : section.second) {
             readEntry(section.first, entry.first, entry.second, settings, problem);
         }
+    }
+    if (wrongEntries > ENTRIES_SHOWN) {
+        problem += "; and " + std::to_string(wrongEntries - ENTRIES_SHOWN) + " more";
     }
     return problem.empty();
 }
@@ -130,11 +152,12 @@ void loadRunSettings(const std::string& path, const SettingsOverrides& overrides
 {
     run = Run();
     run.path = path;
+    playerTold = false;
     run.overrides = overrides;
     std::string problem;
     if (!path.empty() && !readSettings(path, run.fromFile, problem)) {
-        fprintf(stderr, "holly-hollow: settings %s: %s; the defaults are used instead\n", path.c_str(),
-                problem.c_str());
+        fprintf(stderr, "holly-hollow: settings %s: %s; the defaults are used instead\n",
+                printableExcerpt(path, PATH_SHOWN).c_str(), problem.c_str());
     }
     Settings& in = run.inEffect;
     in = run.fromFile;
@@ -175,7 +198,12 @@ bool changeSettings(const Settings& chosen)
     }
     std::string error;
     if (!writeSettings(run.path, file, error)) {
-        fprintf(stderr, "holly-hollow: settings %s: %s\n", run.path.c_str(), error.c_str());
+        fprintf(stderr, "holly-hollow: settings %s: not saved: %s\n", printableExcerpt(run.path, PATH_SHOWN).c_str(),
+                error.c_str());
+        if (!playerTold) {
+            tellPlayer("Settings not saved: " + error + ".");
+            playerTold = true;
+        }
         return false;
     }
     return true;

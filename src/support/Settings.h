@@ -13,7 +13,9 @@
 //
 // A missing file or entry means its default (the values above). A file that
 // cannot be read, or holds an entry it should not, is reported once on
-// standard error, and each entry that is wrong keeps its default.
+// standard error (in one short line, its words made safe to print), and
+// each entry that is wrong keeps its default. Settings that cannot be
+// written are said on standard error, and once a run on the menu.
 #pragma once
 
 #include <string>

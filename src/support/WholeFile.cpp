@@ -1,9 +1,13 @@
 #include "support/WholeFile.h"
 
+#include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,15 +18,25 @@ namespace {
 
 WriteStep failingStep = WriteStep::NONE;
 
+// What mkstemp puts after the file's name, and how long a temporary file
+// must have lain untouched before a later write takes it for a kill's
+// leftover (a write in progress touches its own file within this).
+const char* const TEMP_SUFFIX = ".XXXXXX";
+const size_t TEMP_SUFFIX_LENGTH = 7;
+const int LEFTOVER_AGE_SECONDS = 10;
+// Links followed to the file written at most (as the system's own limit).
+const int MOST_LINKS = 40;
+
 std::string folderOf(const std::string& path)
 {
     std::string::size_type slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
-std::string failure(const std::string& what, const std::string& path, int code)
+std::string nameOf(const std::string& path)
 {
-    return what + " " + path + ": " + strerror(code);
+    std::string::size_type slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // Leaves the temporary file half written, as a write cut short does.
@@ -48,7 +62,77 @@ bool syncToDisk(const std::string& path, bool folder)
     return synced == 0;
 }
 
+bool leftoverName(const std::string& entry, const std::string& name)
+{
+    if (entry.size() != name.size() + TEMP_SUFFIX_LENGTH || entry.compare(0, name.size(), name) != 0
+        || entry[name.size()] != '.') {
+        return false;
+    }
+    for (size_t i = name.size() + 1; i < entry.size(); i++) {
+        if (!isalnum(static_cast<unsigned char>(entry[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A kill between the temporary file's making and its rename leaves it
+// behind; the next write of the same file clears such files of the
+// player's own that nobody has touched for a while.
+void clearLeftovers(const std::string& target)
+{
+    std::string folder = folderOf(target);
+    std::string name = nameOf(target);
+    DIR* listing = opendir(folder.c_str());
+    if (listing == nullptr) {
+        return;
+    }
+    time_t now = time(nullptr);
+    for (struct dirent* entry = readdir(listing); entry != nullptr; entry = readdir(listing)) {
+        struct stat info;
+        std::string path = folder + "/" + entry->d_name;
+        if (leftoverName(entry->d_name, name) && lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)
+            && info.st_uid == geteuid() && now - info.st_mtime >= LEFTOVER_AGE_SECONDS) {
+            unlink(path.c_str());
+        }
+    }
+    closedir(listing);
+}
+
 } // namespace
+
+std::string plainReason(int code)
+{
+    std::string reason = strerror(code);
+    if (!reason.empty()) {
+        reason[0] = static_cast<char>(tolower(static_cast<unsigned char>(reason[0])));
+    }
+    return reason;
+}
+
+std::string wholeFileTarget(const std::string& path)
+{
+    std::string target = path;
+    for (int i = 0; i < MOST_LINKS; i++) {
+        struct stat info;
+        if (lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            return target;
+        }
+        char cLink[PATH_MAX];
+        ssize_t length = readlink(target.c_str(), cLink, sizeof cLink - 1);
+        if (length <= 0) {
+            return target;
+        }
+        std::string link(cLink, static_cast<size_t>(length));
+        target = link[0] == '/' ? link : folderOf(target) + "/" + link;
+    }
+    return target;
+}
+
+bool wholeFileTemporary(const std::string& target, const std::string& candidate)
+{
+    return folderOf(candidate) == folderOf(target) && leftoverName(nameOf(candidate), nameOf(target));
+}
 
 void failWholeFileWritesAt(WriteStep step)
 {
@@ -57,14 +141,20 @@ void failWholeFileWritesAt(WriteStep step)
 
 bool writeWholeFile(const std::string& path, const TempWriter& writer, std::string& error)
 {
-    std::string folder = folderOf(path);
-    if (!makeFolders(folder, error)) {
+    // A link stays where the player put it: the file it leads to is
+    // replaced, by a temporary file beside that one.
+    std::string target = wholeFileTarget(path);
+    std::string folder = folderOf(target);
+    std::string folderError;
+    if (!makeFolders(folder, folderError)) {
+        error = "cannot make its folder: " + plainReason(errno);
         return false;
     }
-    std::string tempPath = path + ".XXXXXX";
+    clearLeftovers(target);
+    std::string tempPath = target + TEMP_SUFFIX;
     int fd = mkstemp(&tempPath[0]);
     if (fd < 0) {
-        error = failure("cannot write", path, errno);
+        error = plainReason(errno);
         return false;
     }
     close(fd);
@@ -72,15 +162,15 @@ bool writeWholeFile(const std::string& path, const TempWriter& writer, std::stri
     bool written = writer(tempPath, error);
     if (written && failingStep == WriteStep::WRITE) {
         cutShort(tempPath);
-        error = failure("cannot write", tempPath, ENOSPC);
+        error = plainReason(ENOSPC);
         written = false;
     }
     if (written && (failingStep == WriteStep::FLUSH || !syncToDisk(tempPath, false))) {
-        error = failure("cannot flush", tempPath, failingStep == WriteStep::FLUSH ? EIO : errno);
+        error = plainReason(failingStep == WriteStep::FLUSH ? EIO : errno);
         written = false;
     }
-    if (written && (failingStep == WriteStep::RENAME || rename(tempPath.c_str(), path.c_str()) != 0)) {
-        error = failure("cannot replace", path, failingStep == WriteStep::RENAME ? EIO : errno);
+    if (written && (failingStep == WriteStep::RENAME || rename(tempPath.c_str(), target.c_str()) != 0)) {
+        error = plainReason(failingStep == WriteStep::RENAME ? EIO : errno);
         written = false;
     }
     if (!written) {
@@ -99,13 +189,14 @@ bool writeWholeFile(const std::string& path, const std::string& text, std::strin
         [&text](const std::string& tempPath, std::string& writeError) {
             FILE* file = fopen(tempPath.c_str(), "w");
             if (file == nullptr) {
-                writeError = failure("cannot write", tempPath, errno);
+                writeError = plainReason(errno);
                 return false;
             }
             bool ok = fwrite(text.data(), 1, text.size(), file) == text.size();
+            int code = errno;
             ok = fclose(file) == 0 && ok;
             if (!ok) {
-                writeError = failure("cannot write", tempPath, errno);
+                writeError = plainReason(errno != 0 ? errno : code);
             }
             return ok;
         },

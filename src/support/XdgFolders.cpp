@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -16,11 +18,8 @@ std::string homeFolder(const char* variable, const char* fallbackBelowHome)
     if (cValue != nullptr && cValue[0] == '/') {
         return cValue;
     }
-    const char* cHome = getenv("HOME");
-    if (cHome == nullptr || cHome[0] == '\0') {
-        return "";
-    }
-    return std::string(cHome) + fallbackBelowHome;
+    std::string home = playerHome();
+    return home.empty() ? home : home + fallbackBelowHome;
 }
 
 std::string withGameFolder(const std::string& base)
@@ -29,6 +28,20 @@ std::string withGameFolder(const std::string& base)
 }
 
 } // namespace
+
+std::string playerHome()
+{
+    const char* cHome = getenv("HOME");
+    if (cHome != nullptr && cHome[0] == '/') {
+        return cHome;
+    }
+    // Without HOME (a service, a cron job, env -i), the account's own.
+    struct passwd* account = getpwuid(getuid());
+    if (account != nullptr && account->pw_dir != nullptr && account->pw_dir[0] == '/') {
+        return account->pw_dir;
+    }
+    return "";
+}
 
 std::string gameDataFolder()
 {
@@ -56,6 +69,7 @@ bool makeFolders(const std::string& folder, std::string& error)
     }
     struct stat info;
     if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        errno = ENOTDIR;
         error = "not a folder: " + folder;
         return false;
     }

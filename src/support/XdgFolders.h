@@ -5,9 +5,13 @@
 
 #include <string>
 
+// The player's home folder: HOME when it is an absolute path, else the
+// account's home from the password database; "" when neither names one.
+std::string playerHome();
+
 // $XDG_DATA_HOME/holly-hollow, or ~/.local/share/holly-hollow when the
 // variable is unset, empty or not an absolute path; "" when neither it nor
-// HOME names a folder.
+// the home folder names a folder.
 std::string gameDataFolder();
 
 // $XDG_CONFIG_HOME/holly-hollow, or ~/.config/holly-hollow, the same way.

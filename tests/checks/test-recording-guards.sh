@@ -1,7 +1,8 @@
 #!/bin/bash
 # Recording and replay files, headless (no window): a table of recordings
 # that end on the title screen (the program must end, never spin); a table
-# of places a recording may not go (a file the game reads) or cannot be
+# of places a recording may not go (a file the game reads, the player's save
+# and settings and their temporary files) or cannot be
 # written (/dev/full), each refused by name with status 1 before any window
 # opens, the file untouched; and replay files that are no regular file.
 # Usage: test-recording-guards.sh BUILD_DIR SOURCE_DIR
@@ -41,6 +42,13 @@ cp Data/Levels/level2.txt "$WORK/level.txt"
 ln -s "$WORK/level.txt" "$WORK/level-link.txt"
 ln "$WORK/level.txt" "$WORK/level-hard.txt"
 cp -r Data "$WORK/Data"
+# The player's own files, in scratch folders of the script's own.
+export XDG_DATA_HOME="$WORK/xdg-data" XDG_CONFIG_HOME="$WORK/xdg-config"
+KEPT_SAVE="$XDG_DATA_HOME/holly-hollow/progress"
+KEPT_SETTINGS="$XDG_CONFIG_HOME/holly-hollow/settings"
+mkdir -p "$(dirname "$KEPT_SAVE")" "$(dirname "$KEPT_SETTINGS")"
+printf '[progress]\nlevel = level4.txt\n' >"$KEPT_SAVE"
+printf '[display]\nscale = 2\n' >"$KEPT_SETTINGS"
 refused=(
   "the level played|--level $WORK/level.txt --record $WORK/level.txt|$WORK/level.txt"
   "a link to the level|--level $WORK/level.txt --record $WORK/level-link.txt|$WORK/level.txt"
@@ -52,6 +60,11 @@ refused=(
   "a picture|--record Data/GFX/elf.pcx|Data/GFX/elf.pcx"
   "a song|--record Data/Music/sleighrd.mid|Data/Music/sleighrd.mid"
   "a full device|--record /dev/full|/dev/full"
+  "the save|--record $KEPT_SAVE|$KEPT_SAVE"
+  "the save by another path|--record $XDG_DATA_HOME/../xdg-data/holly-hollow/progress|$KEPT_SAVE"
+  "the save's temporary file|--record $KEPT_SAVE.Y4n8M8|$KEPT_SAVE"
+  "the settings|--record $KEPT_SETTINGS|$KEPT_SETTINGS"
+  "the settings' temporary file|--record $KEPT_SETTINGS.X63FPh|$KEPT_SETTINGS"
 )
 for entry in "${refused[@]}"; do
   IFS='|' read -r name args protected <<<"$entry"
@@ -65,7 +78,7 @@ for entry in "${refused[@]}"; do
   grep -q "^holly-hollow: .*recording .*$(basename "$protected")" "$WORK/out" ||
     fail "recording over $name: the message names no file: $(cat "$WORK/out")"
 done
-echo "ok: ${#refused[@]} recordings over files the game reads refused, the files untouched"
+echo "ok: ${#refused[@]} recordings over files the game reads or keeps refused, the files untouched"
 
 # Replay files that are no regular file are refused by name, never waited on.
 mkfifo "$WORK/fifo"

@@ -270,3 +270,26 @@ level_data_present() {
 game_ended() {
   [ -s "$WORK/game.status" ]
 }
+
+# use_copy build|installed: which copy of the game the next start_game runs.
+# "build" is the build folder's, started from the source folder; "installed"
+# is the game installed with cmake --install under a scratch prefix (once a
+# test), started from / (a folder that holds no Data), as a player runs it.
+use_copy() {
+  case "$1" in
+    build)
+      GAME="$BUILD_DIR/holly-hollow"
+      unset GAME_FOLDER
+      ;;
+    installed)
+      if [ ! -x "$WORK/prefix/bin/holly-hollow" ]; then
+        cmake --install "$BUILD_DIR" --prefix "$WORK/prefix" >"$WORK/install.out" 2>&1 ||
+          fail "cmake --install failed: $(tail -n 5 "$WORK/install.out")"
+      fi
+      GAME="$WORK/prefix/bin/holly-hollow"
+      GAME_FOLDER=/
+      ;;
+    *) fail "use_copy: no copy '$1'" ;;
+  esac
+  COPY=$1
+}

@@ -4,7 +4,9 @@
 # dpkg-deb -x, each started from an unrelated folder. Each copy shows its
 # title, menu and world, plays its songs (captured through ALSA, as in
 # test-music.sh) with the patch list installed beside its data, and leaves
-# with status 0 on Escape.
+# with status 0 on Escape; then it plays the village to its goal (the
+# recorded play, in its window) and keeps the progress in the player's data
+# folder.
 . "$(dirname "$0")/lib.sh" "$@"
 . "$(dirname "$0")/screens-lib.sh"
 
@@ -38,7 +40,7 @@ play_installed() {
   [ -s "$data/freepats-gus.cfg" ] || fail "$copy: no patch list beside the installed data"
   [ -e "$(dirname "$executable")/allegro.cfg" ] && fail "$copy: an allegro.cfg lies in the executable's folder"
   rm -f "$CAPTURE"
-  printf '#!/bin/sh\ncd "%s" && exec "%s"\n' "$WORK/elsewhere" "$executable" >"$WORK/run-$copy"
+  printf '#!/bin/sh\ncd "%s" && exec "%s" "$@"\n' "$WORK/elsewhere" "$executable" >"$WORK/run-$copy"
   chmod +x "$WORK/run-$copy"
   GAME="$WORK/run-$copy"
 
@@ -79,6 +81,15 @@ play_installed() {
   echo "$copy: title RMS $title, game RMS $game"
   above "$title" 0.01 || fail "$copy: the title is silent (RMS $title)"
   above "$game" 0.01 || fail "$copy: the game is silent (RMS $game)"
+
+  save="$XDG_DATA_HOME/holly-hollow/progress"
+  rm -f "$save"
+  start_game_with ALSA_CONFIG_PATH="$WORK/alsa.conf" -- \
+    --replay "$SOURCE_DIR/tests/fixtures/replays/village-to-goal.txt" --trace-every 100000
+  status=$(wait_exit 120)
+  [ "$status" = "0" ] || fail "$copy: the replay to the village's goal ended with $status"
+  grep -Eq '^level *= *level2.txt$' "$save" 2>/dev/null ||
+    fail "$copy: the village's goal kept no progress: $(cat "$save" 2>&1) $(cat "$WORK/game.out")"
 
   kill "$XVFB_PID" 2>/dev/null
   wait "$XVFB_PID" 2>/dev/null

@@ -1,10 +1,13 @@
 #!/bin/bash
 # Saved progress in the real program: the village played to its goal (a
 # replay in a window, with the player's data folder in the scratch folder)
-# saves that the second level is open; started again, "Load Game", picked
+# saves that the second level is open, in place of a save of bytes that are
+# no text; started again, "Load Game", picked
 # with the keys, opens the second level. "New Game" still starts in the
-# village, and with the save gone "Load Game" does too. Screenshots:
-# loaded, new-game, load-without-save.
+# village, and with the save gone "Load Game" does too. All of it twice: the
+# build folder's game started from the source folder, and the game installed
+# with cmake --install under a scratch prefix, started from /. Screenshots:
+# <copy>-loaded, <copy>-new-game, <copy>-load-without-save.
 . "$(dirname "$0")/lib.sh" "$@"
 . "$(dirname "$0")/screens-lib.sh"
 
@@ -15,13 +18,6 @@ export XDG_DATA_HOME="$WORK/data" XDG_CONFIG_HOME="$WORK/config"
 SAVE="$WORK/data/holly-hollow/progress"
 
 start_xvfb
-# The replay runs as fast as it can; it leaves through the menu at its end.
-start_game_with -- --replay "$SOURCE_DIR/tests/fixtures/replays/village-to-goal.txt" --trace-every 100000
-dismiss_sound_messages
-status=$(wait_exit 120)
-[ "$status" = "0" ] || fail "the replay to the village's goal ended with $status"
-[ -s "$SAVE" ] || fail "no saved progress in $SAVE"
-grep -Eq '^level *= *level2.txt$' "$SAVE" || fail "the save does not open the second level: $(cat "$SAVE")"
 
 # pick_in_menu SHOT DOWNS: from the title to the menu, Down that many times,
 # Enter; SHOT is the world that then shows.
@@ -56,15 +52,36 @@ differing() {
   compare -metric AE -fuzz 5% "$WORK/$1.png" "$WORK/$2.png" -crop 640x400+0+0 null: 2>&1 | cut -d' ' -f1
 }
 
-pick_in_menu loaded 2
-pick_in_menu new-game 1
-grep -q 'saved progress' "$WORK/game.out" && fail "a good save was reported: $(cat "$WORK/game.out")"
-rm "$SAVE"
-pick_in_menu load-without-save 2
+# play_copy build|installed: the whole story with that copy of the game.
+play_copy() {
+  use_copy "$1"
+  rm -rf "$WORK/data"
+  # A save of six bytes that once hung the library's parser (and so every
+  # goal reached): it is named and replaced by the good save.
+  mkdir -p "$(dirname "$SAVE")"
+  printf '\xfd\xbf\xbf\xbf\xbf\xbf' >"$SAVE"
+  # The replay runs as fast as it can; it leaves through the menu at its end.
+  start_game_with -- --replay "$SOURCE_DIR/tests/fixtures/replays/village-to-goal.txt" --trace-every 100000
+  dismiss_sound_messages
+  status=$(wait_exit 120)
+  [ "$status" = "0" ] || fail "$COPY: the replay to the village's goal ended with $status"
+  grep -q 'not saved' "$WORK/game.out" && fail "$COPY: the goal's progress was not saved: $(cat "$WORK/game.out")"
+  [ -s "$SAVE" ] || fail "$COPY: no saved progress in $SAVE"
+  grep -Eq '^level *= *level2.txt$' "$SAVE" || fail "$COPY: the save does not open the second level: $(cat "$SAVE")"
 
-far=$(differing loaded new-game)
-near=$(differing load-without-save new-game)
-echo "pixels differing: second level / village $far, Load Game without a save / New Game $near"
-[ "$far" -gt 100000 ] || fail "Load Game did not open another level ($far pixels differ from the village)"
-[ "$near" -lt 30000 ] || fail "without a save Load Game is not the village ($near pixels differ)"
+  pick_in_menu "$COPY-loaded" 2
+  pick_in_menu "$COPY-new-game" 1
+  grep -q 'saved progress' "$WORK/game.out" && fail "$COPY: a good save was reported: $(cat "$WORK/game.out")"
+  rm "$SAVE"
+  pick_in_menu "$COPY-load-without-save" 2
+
+  far=$(differing "$COPY-loaded" "$COPY-new-game")
+  near=$(differing "$COPY-load-without-save" "$COPY-new-game")
+  echo "$COPY: pixels differing: second level / village $far, Load Game without a save / New Game $near"
+  [ "$far" -gt 100000 ] || fail "$COPY: Load Game did not open another level ($far pixels differ from the village)"
+  [ "$near" -lt 30000 ] || fail "$COPY: without a save Load Game is not the village ($near pixels differ)"
+}
+
+play_copy build
+play_copy installed
 echo "PASS"

@@ -7,6 +7,9 @@
 #include <unistd.h>
 
 #include "../fixtures/world/TestWorld.h"
+#include "ScratchPath.h"
+#include "game/campaign/LevelOrder.h"
+#include "game/campaign/SavedProgress.h"
 #include "support/NamedColour.h"
 
 namespace {
@@ -378,4 +381,41 @@ TEST(OutcomeTest, NoOrderOfEventsMixesTwoWaysARunCanGo)
             return;
         }
     }
+}
+
+TEST(OutcomeTest, ProgressThatCannotBeKeptIsToldInTheEndingBoxOnce)
+{
+    // The save's folder cannot be made: a file stands where it should be.
+    std::string blocker = scratchPath("not-a-folder");
+    FILE* file = fopen(blocker.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    fclose(file);
+    setProgressFile(blocker + "/progress");
+    for (int visit = 0; visit < 2; visit++) {
+        SCOPED_TRACE(visit);
+        TestWorld world;
+        world.game.levelPath = levelPathOf(VILLAGE_LEVEL);
+        world.placePlayer(300, 340);
+        world.game.player.direction = DOWN;
+        Npc& keeper = world.addTalkerAt(300, 372, "You_found_the_hoard!");
+        keeper.endsQuest = true;
+        testing::internal::CaptureStderr();
+        world.game.interact();
+        std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("not saved: cannot make its folder: not a directory"), std::string::npos) << said;
+        const MessageBox& box = world.game.messageBox;
+        ASSERT_TRUE(box.created);
+        if (visit == 0) {
+            // "Progress not saved: cannot make its folder: not a directory."
+            // takes two lines more, between the message and the hint.
+            EXPECT_EQ(box.height, 100 + 2 * 18);
+            EXPECT_EQ(box.y + box.height, 400) << "the box still stands on the panel";
+            EXPECT_GT(whiteInLines(box, 2, 3), 0) << "the notice";
+            EXPECT_GT(whiteInLines(box, 5, 5), 0) << "how to go on";
+        } else {
+            EXPECT_EQ(box.height, 100) << "told once a run";
+        }
+    }
+    setProgressFile("");
+    remove(blocker.c_str());
 }

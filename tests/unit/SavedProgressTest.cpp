@@ -7,6 +7,7 @@
 #include <dirent.h>
 #include <fstream>
 #include <ftw.h>
+#include <pwd.h>
 #include <string>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
@@ -131,34 +132,49 @@ TEST_F(SavedProgressTest, NoProgressFileKeepsNothing)
 
 TEST_F(SavedProgressTest, BrokenSavesAreNamedOnceAndTheGameStartsAsWithNone)
 {
+    // A file that holds no save gives way to the next goal reached; a save
+    // the game cannot rank (another campaign's level, a file it may not
+    // read) is kept, and the goal's line says so.
     struct Broken {
         const char* what;
         std::string contents;   // written as the save ("" with folder: a folder)
         bool folder;
         mode_t mode;
         const char* problem;    // in the line on standard error
+        bool kept;              // the goal reached leaves it as it was
     };
     const Broken cases[] = {
-        {"empty", "", false, 0600, "names no level"},
-        {"garbage", "Merry Christmas\nand a happy new year\n", false, 0600, "names no level"},
-        {"binary", std::string("\x7f" "ELF\0\0\1\2", 8), false, 0600, "not a text file"},
-        {"other section", "[settings]\nlevel = level2.txt\n", false, 0600, "names no level"},
-        {"unknown level", "[progress]\nlevel = level9.txt\n", false, 0600, "level9.txt"},
-        {"a path, not a level", "[progress]\nlevel = ../../../etc/passwd\n", false, 0600, "etc/passwd"},
-        {"empty level", "[progress]\nlevel =\n", false, 0600, "names no level of the game"},
-        {"huge", std::string(100000, 'x'), false, 0600, "too large"},
-        {"a folder", "", true, 0700, "folder"},
-        {"no permission", "[progress]\nlevel = level2.txt\n", false, 0000, "Permission denied"},
+        {"empty", "", false, 0600, "names no level", false},
+        {"garbage", "Merry Christmas\nand a happy new year\n", false, 0600, "names no level", false},
+        {"binary", std::string("\x7f" "ELF\0\0\1\2", 8), false, 0600, "not a text file", false},
+        {"six bytes that hang the library's parser", "\xfd\xbf\xbf\xbf\xbf\xbf", false, 0600,
+         "not UTF-8 text on line 1", false},
+        {"those bytes in a comment", "[progress]\nlevel = level2.txt\n# \xfd\xbf\xbf\xbf\xbf\xbf\n", false, 0600,
+         "not UTF-8 text on line 3", false},
+        {"a control character", "[progress]\nlevel = level2.txt\x1b[2J\n", false, 0600, "a control character on line 2",
+         false},
+        {"a line far too long", "[progress]\nlevel = " + std::string(2000, 'x') + "\n", false, 0600,
+         "a line far too long on line 2", false},
+        {"other section", "[settings]\nlevel = level2.txt\n", false, 0600, "names no level", false},
+        {"a path, not a level", "[progress]\nlevel = ../../../etc/passwd\n", false, 0600, "etc/passwd", false},
+        {"empty level", "[progress]\nlevel =\n", false, 0600, "names no level of the game", false},
+        {"huge", std::string(100000, 'x'), false, 0600, "too large", false},
+        {"a level of another campaign", "[progress]\nlevel = level9.txt\n", false, 0600,
+         "level9.txt' is not in this game's campaign", true},
+        {"a folder", "", true, 0700, "folder", true},
+        {"no permission", "[progress]\nlevel = level2.txt\n", false, 0000, "permission denied", true},
     };
     mkdir((folder + "/holly-hollow").c_str(), 0700);
     for (const Broken& broken : cases) {
         SCOPED_TRACE(broken.what);
+        setProgressFile(save);
         if (broken.folder) {
             mkdir(save.c_str(), broken.mode);
         } else {
             writeText(save, broken.contents);
             chmod(save.c_str(), broken.mode);
         }
+        ino_t before = inodeOf(save);
         // Root reads every file: the check is made as nobody.
         bool asNobody = broken.mode == 0000 && geteuid() == 0;
         if (asNobody) {
@@ -168,30 +184,33 @@ TEST_F(SavedProgressTest, BrokenSavesAreNamedOnceAndTheGameStartsAsWithNone)
         Game game;
         game.loadGame();
         std::string said = testing::internal::GetCapturedStderr();
-        if (asNobody) {
-            setfsuid(0);
-        }
         EXPECT_EQ(game.startLevel, "level1.txt");
         EXPECT_NE(said.find(save), std::string::npos) << said;
         EXPECT_NE(said.find(broken.problem), std::string::npos) << said;
         EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
-        // Reaching the village's goal puts a good save in its place, except
-        // where a folder stands (said on standard error; the game goes on).
         testing::internal::CaptureStderr();
-        recordLevelDone("level1.txt");
+        std::string notice = recordLevelDone("level1.txt");
+        std::string again = recordLevelDone("level1.txt");
         said = testing::internal::GetCapturedStderr();
-        if (broken.folder) {
-            EXPECT_NE(said.find(save), std::string::npos) << said;
-            rmdir(save.c_str());
+        if (asNobody) {
+            setfsuid(0);
+        }
+        if (broken.kept) {
+            EXPECT_NE(said.find("it is kept, and level2.txt is not saved over it"), std::string::npos) << said;
+            EXPECT_EQ(inodeOf(save), before);
+            EXPECT_NE(notice.find("Progress not saved: the save"), std::string::npos) << notice;
+            EXPECT_EQ(again, "") << "the player is told once a run";
         } else {
             EXPECT_EQ(said, "");
+            EXPECT_EQ(notice, "");
             EXPECT_EQ(saved(), "level2.txt");
-            remove(save.c_str());
         }
+        chmod(save.c_str(), 0700);
+        broken.folder ? rmdir(save.c_str()) : remove(save.c_str());
     }
 }
 
-TEST_F(SavedProgressTest, ASaveWhoseLevelIsMissingFromTheDataIsBroken)
+TEST_F(SavedProgressTest, ASaveWhoseLevelIsMissingFromTheDataIsKept)
 {
     // Data that holds the village but not the second level.
     std::string data = folder + "/data";
@@ -208,7 +227,17 @@ TEST_F(SavedProgressTest, ASaveWhoseLevelIsMissingFromTheDataIsBroken)
     std::string said = testing::internal::GetCapturedStderr();
     setDataFolder(previous);
     EXPECT_EQ(game.startLevel, "level1.txt");
-    EXPECT_NE(said.find("level2.txt is missing"), std::string::npos) << said;
+    EXPECT_NE(said.find("level2.txt' is missing"), std::string::npos) << said;
+    // The village reached again with that data: the save stays at the
+    // second level rather than going back.
+    setDataFolder(data);
+    testing::internal::CaptureStderr();
+    std::string notice = recordLevelDone("level1.txt");
+    said = testing::internal::GetCapturedStderr();
+    setDataFolder(previous);
+    EXPECT_NE(said.find("it is kept"), std::string::npos) << said;
+    EXPECT_EQ(notice, "Progress not saved: the save names a level this game lacks.");
+    EXPECT_EQ(saved(), "level2.txt");
 }
 
 TEST_F(SavedProgressTest, AWriteCutShortAtAnyStepLeavesThePreviousSaveReadable)
@@ -220,7 +249,7 @@ TEST_F(SavedProgressTest, AWriteCutShortAtAnyStepLeavesThePreviousSaveReadable)
         failWholeFileWritesAt(step);
         error.clear();
         EXPECT_FALSE(writeSavedLevel(save, "level1.txt", error));
-        EXPECT_NE(error.find(save), std::string::npos) << error;
+        EXPECT_TRUE(error == "no space left on device" || error == "input/output error") << error;
         EXPECT_EQ(saved(), "level2.txt");
         EXPECT_EQ(entriesIn(folder + "/holly-hollow"), 1) << "no temporary file is left behind";
     }
@@ -233,9 +262,10 @@ TEST_F(SavedProgressTest, TheFirstSaveIsNotLeftHalfWrittenEither)
 {
     failWholeFileWritesAt(WriteStep::RENAME);
     testing::internal::CaptureStderr();
-    recordLevelDone("level1.txt");
+    std::string notice = recordLevelDone("level1.txt");
     std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find(save), std::string::npos) << said;
+    EXPECT_NE(said.find(save + ": not saved: input/output error"), std::string::npos) << said;
+    EXPECT_EQ(notice, "Progress not saved: input/output error.") << "the reason, not the temporary file";
     struct stat info;
     EXPECT_NE(stat(save.c_str(), &info), 0) << "no save at all, rather than a broken one";
 }
@@ -255,7 +285,6 @@ TEST(XdgFolders, TheGameFoldersFollowTheVariablesOrTheHomeFolder)
         {"", "", "/home/elf", "/home/elf/.local/share/holly-hollow", "/home/elf/.config/holly-hollow"},
         {"relative/data", "relative", "/home/elf", "/home/elf/.local/share/holly-hollow",
          "/home/elf/.config/holly-hollow"},
-        {nullptr, nullptr, nullptr, "", ""},
     };
     std::string saved[3];
     const char* names[3] = {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "HOME"};
@@ -272,6 +301,17 @@ TEST(XdgFolders, TheGameFoldersFollowTheVariablesOrTheHomeFolder)
         }
         EXPECT_EQ(gameDataFolder(), c.data);
         EXPECT_EQ(gameConfigFolder(), c.config);
+    }
+    // No HOME that names a folder: the account's home from the password
+    // database.
+    std::string account = getpwuid(getuid())->pw_dir;
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("XDG_CONFIG_HOME");
+    for (const char* home : {static_cast<const char*>(nullptr), "", "relative/home"}) {
+        SCOPED_TRACE(home == nullptr ? "unset" : home);
+        home ? setenv("HOME", home, 1) : unsetenv("HOME");
+        EXPECT_EQ(gameDataFolder(), account + "/.local/share/holly-hollow");
+        EXPECT_EQ(gameConfigFolder(), account + "/.config/holly-hollow");
     }
     for (int i = 0; i < 3; i++) {
         had[i] ? setenv(names[i], saved[i].c_str(), 1) : unsetenv(names[i]);

@@ -135,9 +135,16 @@ TEST_F(SettingsTest, BrokenFilesAreReportedOnceAndTheDefaultsUsed)
         int scale;            // what the run uses
         int musicVolume;
     };
+    const std::string longLine = "# " + std::string(1100, 'x') + "\n";
     const Broken cases[] = {
         {"garbage", "Merry Christmas\n", "unknown entry 'Merry'", 1, 100},
-        {"binary", "\x7f" "ELF\x01\x02", "unknown entry", 1, 100},
+        {"binary", "\x7f" "ELF\x01\x02", "a control character on line 1", 1, 100},
+        {"six bytes that hang the library's parser", "\xfd\xbf\xbf\xbf\xbf\xbf", "not UTF-8 text on line 1", 1, 100},
+        {"those bytes in a comment", "[display]\nscale = 2\n# \xfd\xbf\xbf\xbf\xbf\xbf\n", "not UTF-8 text on line 3", 1,
+         100},
+        {"an overlong slash", "[display]\nscale = 2\xc0\xaf\n", "not UTF-8 text on line 2", 1, 100},
+        {"a surrogate", "[display]\nscale = \xed\xa0\x80\n", "not UTF-8 text on line 2", 1, 100},
+        {"a line far too long", longLine.c_str(), "a line far too long on line 1", 1, 100},
         {"scale out of range", "[display]\nscale = 9\n[sound]\nmusic_volume = 30\n", "scale cannot be '9'", 1, 30},
         {"scale not a number", "[display]\nscale = big\n", "scale cannot be 'big'", 1, 100},
         {"volume too loud", "[sound]\nmusic_volume = 250\n", "music_volume cannot be '250'", 1, 100},

@@ -32,29 +32,6 @@ std::string trimmed(const std::string& text)
     return text.substr(first, last - first);
 }
 
-// What is wrong with a level's name, or "" for a plain file name.
-std::string nameFault(const std::string& name)
-{
-    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos) {
-        return "a level is named by its file name alone, not a path";
-    }
-    if (name.find("..") != std::string::npos) {
-        return "\"..\" has no place in a level's name";
-    }
-    if (static_cast<int>(name.size()) > CAMPAIGN_NAME_MAX) {
-        return "a level's name is at most " + std::to_string(CAMPAIGN_NAME_MAX) + " characters";
-    }
-    for (char c : name) {
-        if (!isNameCharacter(c)) {
-            return "a level's name holds only letters, digits, '.', '_' and '-'";
-        }
-    }
-    if (name == ".") {
-        return "\".\" names no level";
-    }
-    return "";
-}
-
 // Reads one line (without its end) into line. False at the end of the
 // file. A line longer than CAMPAIGN_LINE_MAX is read to its end and marked
 // long; a NUL byte marks the file as no text.
@@ -101,7 +78,7 @@ bool readList(FILE* stream, const std::string& path, Campaign& campaign, std::st
         if (name.empty() || name[0] == '#') {
             continue;
         }
-        std::string fault = nameFault(name);
+        std::string fault = levelNameFault(name);
         if (!fault.empty()) {
             error = where + fault + ": " + name;
             return false;
@@ -124,6 +101,28 @@ bool readList(FILE* stream, const std::string& path, Campaign& campaign, std::st
 }
 
 } // namespace
+
+std::string levelNameFault(const std::string& name)
+{
+    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos) {
+        return "a level is named by its file name alone, not a path";
+    }
+    if (name.find("..") != std::string::npos) {
+        return "\"..\" has no place in a level's name";
+    }
+    if (static_cast<int>(name.size()) > CAMPAIGN_NAME_MAX) {
+        return "a level's name is at most " + std::to_string(CAMPAIGN_NAME_MAX) + " characters";
+    }
+    for (char c : name) {
+        if (!isNameCharacter(c)) {
+            return "a level's name holds only letters, digits, '.', '_' and '-'";
+        }
+    }
+    if (name == ".") {
+        return "\".\" names no level";
+    }
+    return "";
+}
 
 bool loadCampaign(const std::string& path, Campaign& campaign, std::string& error)
 {

@@ -16,6 +16,10 @@ const char* const CAMPAIGN_PATH = "./Data/Levels/campaign.txt";
 // levels.
 const int CAMPAIGN_LINE_MAX = 200;
 const int CAMPAIGN_NAME_MAX = 60;
+
+// What is wrong with a level's name, or "" for a plain file name of
+// Data/Levels (letters, digits, '.', '_', '-'; no folders).
+std::string levelNameFault(const std::string& name);
 const int CAMPAIGN_LEVEL_MAX = 100;
 
 struct Campaign {

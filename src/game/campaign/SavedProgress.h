@@ -7,16 +7,25 @@
 //   level = level2.txt
 //
 // A save that cannot be read or makes no sense is reported in one line on
-// standard error and treated as none; a good save is never replaced by one
-// that reaches less far.
+// standard error and treated as none by Load Game. Progress only moves
+// forward: a good save is never replaced by one that reaches less far, and
+// a save the game cannot rank against its campaign (it names a level the
+// campaign does not list or whose file is missing, or it cannot be read) is
+// kept as it is. A file that holds no save (no level named, not plain text)
+// is replaced by the next goal reached.
 #pragma once
 
 #include <string>
 
-enum class SaveState { NONE, GOOD, BROKEN };
+enum class SaveState {
+    NONE,      // no save
+    GOOD,      // a level of the campaign whose file is in the data
+    UNRANKED,  // a save the game cannot rank: kept, never written over
+    BROKEN,    // no save at all: the next goal reached replaces it
+};
 
-// Reads the save at path. GOOD: level holds the furthest level, a level of
-// the game's order whose file is in the data. BROKEN: problem says why.
+// Reads the save at path. GOOD: level holds the furthest level. UNRANKED
+// and BROKEN: problem says why.
 SaveState readSavedLevel(const std::string& path, std::string& level, std::string& problem);
 
 // Writes the save at path whole. False with a message on failure.
@@ -34,6 +43,9 @@ std::string defaultProgressFile();
 std::string levelToLoad();
 
 // The player reached the goal of this level (a file name): the next level is
-// open. Written only when that reaches further than the save; a failed write
-// gets its line on standard error and the game goes on.
-void recordLevelDone(const std::string& levelFile);
+// open. Written only when that reaches further than the save. When the
+// progress cannot be kept (a failed write, a save that is kept) a line on
+// standard error says why, every time, and the first time in a run the
+// line for the player's eyes is returned ("Progress not saved: no space
+// left on device."); otherwise "".
+std::string recordLevelDone(const std::string& levelFile);

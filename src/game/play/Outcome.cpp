@@ -6,6 +6,7 @@
 // menu after the last, or a level played alone). Escape leaves as always.
 #include <allegro.h>
 #include <cmath>
+#include <string>
 
 #include "game/Game.h"
 #include "support/Sound.h"
@@ -57,11 +58,28 @@ bool enterHeld()
 // lines the hint follows at once, on the box's last line.
 const int LAST_LINE = 4;
 
-void showEnding(MessageBox& box, const char* message, const char* hint)
+// A line for the player (progress that could not be kept) goes between the
+// message and the hint, in a box taller by its lines.
+const int NOTICE_BOX_Y = 300;
+const int NOTICE_BOX_WIDTH = 640;
+const int NOTICE_BOX_HEIGHT = 100;
+const int READABLE_LINE_PITCH = 18;
+
+void showEnding(MessageBox& box, const char* message, const char* hint, const std::string& notice = "")
 {
-    box.createDefault();
+    if (notice.empty()) {
+        box.createDefault();
+        int next = box.printText(message);
+        box.printText(hint, next + 1 <= LAST_LINE ? next + 1 : LAST_LINE);
+        return;
+    }
+    int extra = messageLineCount(notice.c_str());
+    int grow = extra * READABLE_LINE_PITCH;
+    box.create(0, NOTICE_BOX_Y - grow, NOTICE_BOX_WIDTH, NOTICE_BOX_HEIGHT + grow);
+    int lastLine = LAST_LINE + extra;
     int next = box.printText(message);
-    box.printText(hint, next + 1 <= LAST_LINE ? next + 1 : LAST_LINE);
+    next = box.printText(notice.c_str(), next + extra + 1 <= lastLine ? next : lastLine - extra);
+    box.printText(hint, next + 1 <= lastLine ? next + 1 : lastLine);
 }
 
 } // namespace
@@ -150,13 +168,15 @@ void Game::completeQuest(const Npc* keeper)
     }
     run.enter(RunState::QUEST_DONE);
     messageBox.release();
-    const char* hint = campaignLevel < 0 ? MENU_HINT : moreLevelsAfterThis() ? NEXT_LEVEL_HINT : LAST_LEVEL_HINT;
-    showEnding(messageBox, messageOf(keeper), hint);
-    playEffect(Effect::REWARD);
     // The next level is open now; a level from the command line opens none.
+    // When that cannot be kept the box says so, once a run.
+    std::string notice;
     if (chosenLevelPath.empty()) {
-        recordLevelDone(levelFileOf(levelPath));
+        notice = recordLevelDone(levelFileOf(levelPath));
     }
+    const char* hint = campaignLevel < 0 ? MENU_HINT : moreLevelsAfterThis() ? NEXT_LEVEL_HINT : LAST_LEVEL_HINT;
+    showEnding(messageBox, messageOf(keeper), hint, notice);
+    playEffect(Effect::REWARD);
 }
 
 // Once a frame, after the world's passes: the snowball lands, and after a

@@ -3,6 +3,7 @@
 #include "game/screens/MainMenu.h"
 
 #include <allegro.h>
+#include <string>
 
 #include "game/Game.h"
 #include "game/screens/OptionsScreen.h"
@@ -13,6 +14,7 @@
 #include "support/Timing.h"
 #include "support/NamedColour.h"
 #include "support/Pictures.h"
+#include "support/PlayerNotice.h"
 
 namespace {
 
@@ -41,6 +43,10 @@ const MenuLabel LABELS[] = {
     {"Options", 460, OPEN_OPTIONS},
 };
 const int LABEL_COUNT = sizeof LABELS / sizeof LABELS[0];
+
+// What the game cannot keep is said above the labels, the last line here.
+const int NOTICE_BOTTOM_Y = 375;
+const int NOTICE_LINE_PITCH = 10;
 
 void drawLabel(BITMAP* menu, const MenuLabel& label, int colour)
 {
@@ -153,9 +159,26 @@ void drawMenuLabels(BITMAP* menu, int colour)
     }
 }
 
+void drawPlayerNotice(BITMAP* menu)
+{
+    std::string lines = takePlayerNotice();
+    int count = lines.empty() ? 0 : 1;
+    for (char c : lines) {
+        count += c == '\n';
+    }
+    int y = NOTICE_BOTTOM_Y - NOTICE_LINE_PITCH * (count - 1);
+    for (size_t start = 0; start < lines.size(); y += NOTICE_LINE_PITCH) {
+        size_t end = lines.find('\n', start);
+        std::string line = lines.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        textprintf_centre(menu, font, menu->w / 2, y, depthColour(LIGHT_YELLOW, menu), "%s", line.c_str());
+        start = end == std::string::npos ? lines.size() : end + 1;
+    }
+}
+
 void backFromOptions(BITMAP* menu, MenuState& state)
 {
     rectfill(menu, 0, PICTURE_ROWS + 1, menu->w - 1, menu->h - 1, depthColour(BLACK, menu));
+    drawPlayerNotice(menu);
     state.openOptions = false;
     state.upHeld = state.downHeld = state.pickHeld = true;
     state.hovering = false;
@@ -205,6 +228,7 @@ bool Game::mainMenu()
     // showed there before, such as bits of the pointer that passed over it.
     int gameTextMode = text_mode(depthColour(BLACK, menu));
     drawMenuLabels(menu, BLUE);
+    drawPlayerNotice(menu);
     showPointerOn(menu);
 
     // The menu is put on the screen at the picture rate, and only when the

@@ -41,3 +41,7 @@ void menuPass(Game& game, BITMAP* menu, MenuState& state, bool present = true);
 // Back from the Options screen: the labels drawn again where the options
 // were, the keys held now to be let go first.
 void backFromOptions(BITMAP* menu, MenuState& state);
+
+// The lines waiting for the player (see PlayerNotice.h), centred above the
+// labels, once.
+void drawPlayerNotice(BITMAP* menu);
