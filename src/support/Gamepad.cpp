@@ -2,46 +2,32 @@
 
 #include <allegro.h>
 
+#include "support/PadName.h"
+#include "support/PadReading.h"
+
 namespace {
 
 bool driverRunning = false;
 bool held[KEY_MAX];
-
-bool buttonDown(const JOYSTICK_INFO& pad, int button)
-{
-    return button < pad.num_buttons && pad.button[button].b;
-}
+PadSetup setup;
 
 } // namespace
 
 void installGamepad()
 {
     driverRunning = install_joystick(JOY_TYPE_AUTODETECT) == 0;
+    if (driverRunning && num_joysticks > 0) {
+        // The library has read the pad's state once already: its rest.
+        setup = padSetupAtRest(joy[0], padLayoutNamed(padDeviceName()));
+    }
 }
 
 PadState readPad()
 {
-    PadState state;
     if (driverRunning) {
         poll_joystick();
     }
-    if (num_joysticks < 1) {
-        return state;
-    }
-    const JOYSTICK_INFO& pad = joy[0];
-    for (int s = 0; s < pad.num_sticks && s < MAX_JOYSTICK_STICKS; s++) {
-        const JOYSTICK_STICK_INFO& stick = pad.stick[s];
-        if (stick.num_axis >= 1) {
-            state.x = stick.axis[0].d1 ? -1 : stick.axis[0].d2 ? 1 : state.x;
-        }
-        if (stick.num_axis >= 2) {
-            state.y = stick.axis[1].d1 ? -1 : stick.axis[1].d2 ? 1 : state.y;
-        }
-    }
-    state.buttons = (buttonDown(pad, PAD_ACTION_BUTTON) ? PAD_ACTION : 0) |
-                    (buttonDown(pad, PAD_START_BUTTON) ? PAD_START : 0) |
-                    (buttonDown(pad, PAD_BACK_BUTTON) ? PAD_BACK : 0);
-    return state;
+    return num_joysticks < 1 ? PadState() : padStateOf(joy[0], setup);
 }
 
 void applyPad(const PadState& pad)
