@@ -1,20 +1,25 @@
 #include "support/Gamepad.h"
 
 #include <allegro.h>
+#include <chrono>
 
-#include "support/PadName.h"
+#include "support/PadDevice.h"
 #include "support/PadReading.h"
 
 namespace {
 
+const std::chrono::seconds LOOK_INTERVAL(1);
+
+bool looking = false;        // installGamepad was called: pads come and go
 bool driverRunning = false;
+unsigned long openedDevice = 0;  // padDeviceNumber() when the pad was opened
+std::chrono::steady_clock::time_point nextLook;
 bool held[KEY_MAX];
 PadSetup setup;
 
-} // namespace
-
-void installGamepad()
+void openPad()
 {
+    openedDevice = padDeviceNumber();
     driverRunning = install_joystick(JOY_TYPE_AUTODETECT) == 0;
     if (driverRunning && num_joysticks > 0) {
         // The library has read the pad's state once already: its rest.
@@ -22,8 +27,40 @@ void installGamepad()
     }
 }
 
+// Once a second, whether the pad's device is still the one opened. The
+// library keeps the last state of a pad that is unplugged (a stick held as
+// it went would walk on): it is closed, and a pad plugged in is opened.
+void lookForPad()
+{
+    auto now = std::chrono::steady_clock::now();
+    if (now < nextLook) {
+        return;
+    }
+    nextLook = now + LOOK_INTERVAL;
+    if (padDeviceNumber() == openedDevice) {
+        return;
+    }
+    if (driverRunning) {
+        remove_joystick();
+        driverRunning = false;
+    }
+    openPad();
+}
+
+} // namespace
+
+void installGamepad()
+{
+    looking = true;
+    nextLook = std::chrono::steady_clock::now() + LOOK_INTERVAL;
+    openPad();
+}
+
 PadState readPad()
 {
+    if (looking) {
+        lookForPad();
+    }
     if (driverRunning) {
         poll_joystick();
     }

@@ -35,7 +35,9 @@ inline bool operator!=(const PadState& a, const PadState& b)
 }
 
 // Starts the library's joystick support and takes the first pad's state
-// then as its rest, and its name as its family; no pad is no failure.
+// then as its rest, and its name as its family; no pad is no failure. From
+// then on a pad unplugged lets go, and one plugged in is opened the same
+// way (looked for once a second).
 void installGamepad();
 
 // The first pad as the library has it in joy[] (polled first when a driver

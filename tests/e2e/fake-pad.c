@@ -17,6 +17,10 @@
  *                                           pressed (1)
  *                          rest             every axis and button back
  *                                           where the pad rests
+ *                          unplug           the pad goes: its device is
+ *                                           gone, its open streams end
+ *                          plug             it comes back, at rest, as a
+ *                                           new device (another inode)
  *
  * Build: cc -shared -fPIC -o fake-pad.so fake-pad.c -ldl -lpthread */
 #define _GNU_SOURCE
@@ -32,6 +36,8 @@
 #include <string.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -66,6 +72,8 @@ static int ourEnds[MAX_OPEN];    /* ours, written to; -1 when free */
 static int streams;
 static pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
 static pthread_once_t started = PTHREAD_ONCE_INIT;
+static volatile int plugged = 1;
+static volatile int generation;  /* how many times the pad was plugged in again */
 
 static uint32_t nowMs(void)
 {
@@ -114,6 +122,18 @@ static void obey(const char* line)
                 broadcast(JS_EVENT_BUTTON, (uint8_t)b, 0);
             }
         }
+    } else if (strncmp(line, "unplug", 6) == 0) {
+        plugged = 0;
+        for (int i = 0; i < streams; i++) {
+            if (ourEnds[i] >= 0) {
+                shutdown(ourEnds[i], SHUT_RDWR);
+            }
+        }
+    } else if (strncmp(line, "plug", 4) == 0) {
+        plugged = 1;
+        generation++;
+        memcpy(axisNow, pad->rest, sizeof axisNow);
+        memset(buttonNow, 0, sizeof buttonNow);
     } else {
         fprintf(stderr, "fake-pad: unknown line: %s", line);
     }
@@ -168,7 +188,7 @@ static int joystickDevice(const char* path)
     if (sscanf(path, "/dev/input/js%d%c", &number, &rest) != 1 && sscanf(path, "/dev/js%d%c", &number, &rest) != 1) {
         return -1;
     }
-    return pad && number == 0 && strncmp(path, "/dev/input/", 11) == 0;
+    return pad && plugged && number == 0 && strncmp(path, "/dev/input/", 11) == 0;
 }
 
 static int openPad(int flags)
@@ -263,6 +283,36 @@ int close(int fd)
         pthread_mutex_unlock(&lock);
     }
     return real(fd);
+}
+
+/* The device node: a character device whose inode changes each time the pad
+ * is plugged in. */
+static int statFile(const char* symbol, const char* path, struct stat* buf)
+{
+    int device = joystickDevice(path);
+    if (device == 1) {
+        memset(buf, 0, sizeof *buf);
+        buf->st_mode = S_IFCHR | 0664;
+        buf->st_ino = (ino_t)(4242 + generation);
+        buf->st_rdev = makedev(13, 0);
+        return 0;
+    }
+    if (device == 0) {
+        errno = ENOENT;
+        return -1;
+    }
+    int (*real)(const char*, struct stat*) = (int (*)(const char*, struct stat*))dlsym(RTLD_NEXT, symbol);
+    return real(path, buf);
+}
+
+int stat(const char* path, struct stat* buf)
+{
+    return statFile("stat", path, buf);
+}
+
+int stat64(const char* path, struct stat64* buf)
+{
+    return statFile("stat64", path, (struct stat*)buf);
 }
 
 int ioctl(int fd, unsigned long request, ...)

@@ -13,7 +13,9 @@
 # down highlights New Game and Start picks it. In the village the pad
 # untouched for 3 s, then its right stick and both triggers pushed all the
 # way, then its left stick nudged inside the dead zone, leave the elf where
-# it started. The left stick walks it right along row 18 to the hedge, the
+# it started. Unplugged with the cross held right, the pad lets the elf
+# stop; plugged in again it works. The left stick walks it right along row
+# 18 to the hedge, the
 # cross down to the rock and turns it right to the ice block (the walk
 # test-talk-and-push-standing.sh makes by the keys); the act button pushes
 # the block; Back held leaves play and the menu. The play is recorded, and
@@ -135,6 +137,21 @@ play() {
     [ "$change" -lt 20000 ] || fail "$family: the view moved ($change pixels changed): the elf walked ($shot)"
   done
 
+  # Unplugged with the cross held right, the pad lets go within a second
+  # (the library would keep the cross held); plugged in again, it is
+  # opened afresh and walks on.
+  pad "axis 6 32767"
+  sleep 0.5
+  pad unplug
+  sleep 1.5
+  screenshot "$family-unplugged"
+  sleep 1
+  screenshot "$family-unplugged-later"
+  change=$(world_change "$family-unplugged" "$family-unplugged-later")
+  [ "$change" -lt 20000 ] || fail "$family: the elf walked on with the pad unplugged ($change pixels changed)"
+  pad plug
+  sleep 1.5
+
   hold 0 32767 6
   hold 7 32767 2
   hold 6 32767 0.1
@@ -155,8 +172,8 @@ play() {
   [ "$status" = "0" ] || fail "$family: Back did not leave (exit status $status)"
 
   # The recording keeps the pad's changes: after Start picked New Game, the
-  # pad said nothing (its right stick, triggers and nudges are no direction) until
-  # the left stick's right. Played back, the elf stood at its start until
+  # pad said nothing (its right stick, triggers and nudges are no direction)
+  # until the cross's right. Played back, the elf stood at its start until
   # then.
   after_start=$(awk '$2 == "pad" { if ($3 == 1 && $4 == 0) exit; if ($5 == 2) lines = ""; else lines = lines $3 " " $4 " " $5 ";" }
                      END { print lines }' "$WORK/$family.rec")

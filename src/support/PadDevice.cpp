@@ -1,4 +1,4 @@
-#include "support/PadName.h"
+#include "support/PadDevice.h"
 
 #include <allegro.h>
 
@@ -6,35 +6,35 @@
 #include <fcntl.h>
 #include <linux/joystick.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
+#ifdef __linux__
+
 namespace {
 
-#ifdef __linux__
 // The device as the library's Linux driver picks it for the first pad: the
 // configuration's joystick_device_0 or joystick_device, else
 // /dev/input/js0, else /dev/js0.
-int openFirstPad()
+const char* firstPadPath()
 {
     const char* configured = get_config_string("joystick", "joystick_device_0", nullptr);
     if (!configured) {
         configured = get_config_string("joystick", "joystick_device", nullptr);
     }
     if (configured) {
-        return open(configured, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        return configured;
     }
-    int fd = open("/dev/input/js0", O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    return fd >= 0 ? fd : open("/dev/js0", O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat node;
+    return stat("/dev/input/js0", &node) == 0 ? "/dev/input/js0" : "/dev/js0";
 }
-#endif
 
 } // namespace
 
 std::string padDeviceName()
 {
-#ifdef __linux__
-    int fd = openFirstPad();
+    int fd = open(firstPadPath(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         return "";
     }
@@ -42,7 +42,27 @@ std::string padDeviceName()
     int iLength = ioctl(fd, JSIOCGNAME(sizeof cName - 1), cName);
     close(fd);
     return iLength > 0 ? std::string(cName) : std::string();
-#else
-    return "";
-#endif
 }
+
+unsigned long padDeviceNumber()
+{
+    struct stat node;
+    if (stat(firstPadPath(), &node) != 0) {
+        return 0;
+    }
+    return static_cast<unsigned long>(node.st_ino) + 1;
+}
+
+#else
+
+std::string padDeviceName()
+{
+    return "";
+}
+
+unsigned long padDeviceNumber()
+{
+    return 0;
+}
+
+#endif
