@@ -1,47 +1,70 @@
 #include "support/Gamepad.h"
 
 #include <allegro.h>
+#include <chrono>
+
+#include "support/PadDevice.h"
+#include "support/PadReading.h"
 
 namespace {
 
-bool driverRunning = false;
-bool held[KEY_MAX];
+const std::chrono::seconds LOOK_INTERVAL(1);
 
-bool buttonDown(const JOYSTICK_INFO& pad, int button)
+bool looking = false;        // installGamepad was called: pads come and go
+bool driverRunning = false;
+unsigned long openedDevice = 0;  // padDeviceNumber() when the pad was opened
+std::chrono::steady_clock::time_point nextLook;
+bool held[KEY_MAX];
+PadSetup setup;
+
+void openPad()
 {
-    return button < pad.num_buttons && pad.button[button].b;
+    openedDevice = padDeviceNumber();
+    driverRunning = install_joystick(JOY_TYPE_AUTODETECT) == 0;
+    if (driverRunning && num_joysticks > 0) {
+        // The library has read the pad's state once already: its rest.
+        setup = padSetupAtRest(joy[0], padLayoutNamed(padDeviceName()));
+    }
+}
+
+// Once a second, whether the pad's device is still the one opened. The
+// library keeps the last state of a pad that is unplugged (a stick held as
+// it went would walk on): it is closed, and a pad plugged in is opened.
+void lookForPad()
+{
+    auto now = std::chrono::steady_clock::now();
+    if (now < nextLook) {
+        return;
+    }
+    nextLook = now + LOOK_INTERVAL;
+    if (padDeviceNumber() == openedDevice) {
+        return;
+    }
+    if (driverRunning) {
+        remove_joystick();
+        driverRunning = false;
+    }
+    openPad();
 }
 
 } // namespace
 
 void installGamepad()
 {
-    driverRunning = install_joystick(JOY_TYPE_AUTODETECT) == 0;
+    looking = true;
+    nextLook = std::chrono::steady_clock::now() + LOOK_INTERVAL;
+    openPad();
 }
 
 PadState readPad()
 {
-    PadState state;
+    if (looking) {
+        lookForPad();
+    }
     if (driverRunning) {
         poll_joystick();
     }
-    if (num_joysticks < 1) {
-        return state;
-    }
-    const JOYSTICK_INFO& pad = joy[0];
-    for (int s = 0; s < pad.num_sticks && s < MAX_JOYSTICK_STICKS; s++) {
-        const JOYSTICK_STICK_INFO& stick = pad.stick[s];
-        if (stick.num_axis >= 1) {
-            state.x = stick.axis[0].d1 ? -1 : stick.axis[0].d2 ? 1 : state.x;
-        }
-        if (stick.num_axis >= 2) {
-            state.y = stick.axis[1].d1 ? -1 : stick.axis[1].d2 ? 1 : state.y;
-        }
-    }
-    state.buttons = (buttonDown(pad, PAD_ACTION_BUTTON) ? PAD_ACTION : 0) |
-                    (buttonDown(pad, PAD_START_BUTTON) ? PAD_START : 0) |
-                    (buttonDown(pad, PAD_BACK_BUTTON) ? PAD_BACK : 0);
-    return state;
+    return num_joysticks < 1 ? PadState() : padStateOf(joy[0], setup);
 }
 
 void applyPad(const PadState& pad)
