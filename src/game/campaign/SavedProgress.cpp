@@ -94,6 +94,12 @@ std::string levelToLoad()
     return state == SaveState::GOOD ? level : firstLevel();
 }
 
+bool savedLevelToLoad(std::string& level)
+{
+    std::string problem;
+    return !keptFile.empty() && readSavedLevel(keptFile, level, problem) == SaveState::GOOD;
+}
+
 void recordLevelDone(const std::string& levelFile)
 {
     std::string next = levelAfter(levelFile);
