@@ -1,9 +1,10 @@
 #!/bin/bash
 # Saved progress in the real program: the village played to its goal (a
 # replay in a window, with the player's data folder in the scratch folder)
-# saves that the second level is open; started again, "Load Game", picked
-# with the keys, opens the second level. "New Game" still starts in the
-# village, and with the save gone "Load Game" does too. Screenshots:
+# saves that the second level is open; started again, the menu opens on
+# "Load Game" and Enter alone opens the second level. "New Game" (Up, Enter)
+# still starts in the village, and with the save gone (the menu then opens
+# on "New Game") "Load Game" (Down, Enter) does too. Screenshots:
 # loaded, new-game, load-without-save.
 . "$(dirname "$0")/lib.sh" "$@"
 . "$(dirname "$0")/screens-lib.sh"
@@ -23,8 +24,8 @@ status=$(wait_exit 120)
 [ -s "$SAVE" ] || fail "no saved progress in $SAVE"
 grep -Eq '^level *= *level2.txt$' "$SAVE" || fail "the save does not open the second level: $(cat "$SAVE")"
 
-# pick_in_menu SHOT DOWNS: from the title to the menu, Down that many times,
-# Enter; SHOT is the world that then shows.
+# pick_in_menu SHOT [KEY ...]: from the title to the menu, those keys in
+# turn, Enter; SHOT is the world that then shows.
 pick_in_menu() {
   start_game XDG_DATA_HOME="$XDG_DATA_HOME" XDG_CONFIG_HOME="$XDG_CONFIG_HOME"
   dismiss_sound_messages
@@ -37,8 +38,8 @@ pick_in_menu() {
     menu_shown menu && break
   done
   menu_shown menu || fail "the menu did not show"
-  for _ in $(seq 1 "$2"); do
-    hold_key Down 0.2
+  for key in "${@:2}"; do
+    hold_key "$key" 0.2
     sleep 0.2
   done
   hold_key Return 0.2
@@ -56,11 +57,11 @@ differing() {
   compare -metric AE -fuzz 5% "$WORK/$1.png" "$WORK/$2.png" -crop 640x400+0+0 null: 2>&1 | cut -d' ' -f1
 }
 
-pick_in_menu loaded 2
-pick_in_menu new-game 1
+pick_in_menu loaded
+pick_in_menu new-game Up
 grep -q 'saved progress' "$WORK/game.out" && fail "a good save was reported: $(cat "$WORK/game.out")"
 rm "$SAVE"
-pick_in_menu load-without-save 2
+pick_in_menu load-without-save Down
 
 far=$(differing loaded new-game)
 near=$(differing load-without-save new-game)
