@@ -393,6 +393,31 @@ TEST_F(MainMenu, TheHighlightShowsOnTheScreenFromTheStartAndAfterEveryKey)
     remove(save.c_str());
 }
 
+// A recording notes the save the menu opened on, so its replay opens the
+// menu on "Load Game" too, on a machine with no save at all.
+TEST_F(MainMenu, AReplayOpensTheMenuAsItsRecordingDid)
+{
+    const std::string save = scratchPath("replay-progress");
+    const std::string recording = scratchPath("menu.rec");
+    std::string error;
+    ASSERT_TRUE(writeSavedLevel(save, "level2.txt", error)) << error;
+    setProgressFile(save);
+    ASSERT_TRUE(startRecording(recording.c_str(), error)) << error;
+    EXPECT_TRUE(game->saveToLoad());
+    stopInput();
+    setProgressFile("");
+    EXPECT_FALSE(game->saveToLoad()) << "no save here";
+
+    ASSERT_TRUE(startReplay(recording.c_str(), error)) << error;
+    inputPass();
+    menuPass(*game, menu, state);
+    EXPECT_EQ(state.highlight, 1) << "Load Game, as when it was recorded";
+    stopInput();
+    clearInput();
+    remove(save.c_str());
+    remove(recording.c_str());
+}
+
 // Back from Options the click on "Back", in the row where the menu has
 // "Options", is still down: it must not open Options again.
 TEST_F(MainMenu, TheClickThatLeftOptionsDoesNotOpenThemAgain)
