@@ -4,10 +4,10 @@
 # Uses sudo unless run as root.
 set -eu
 
-RUN_PACKAGES="build-essential cmake pkg-config liballegro4-dev libpng-dev freepats"
+RUN_PACKAGES="build-essential cmake pkg-config liballegro4-dev libx11-dev libpng-dev freepats"
 # dpkg-shlibdeps (dpkg-dev) and file find the package's dependencies.
 PACKAGE_PACKAGES="$RUN_PACKAGES dpkg-dev file"
-TEST_PACKAGES="$PACKAGE_PACKAGES ccache lintian desktop-file-utils appstream man-db libgtest-dev clang libclang-rt-14-dev valgrind xvfb xdotool imagemagick x11-apps x11-utils timidity sox python3-pil tiled"
+TEST_PACKAGES="$PACKAGE_PACKAGES ccache lintian desktop-file-utils appstream man-db libgtest-dev clang libclang-rt-14-dev valgrind xvfb xdotool imagemagick x11-apps x11-utils openbox wmctrl timidity sox python3-pil tiled"
 
 case "${1:-run}" in
   run) wanted=$RUN_PACKAGES ;;

@@ -1,12 +1,15 @@
 // Draws the game's launcher icons from its own character sheet: the player
 // elf standing and facing the viewer, on a transparent background, scaled
-// up by whole pixels to each size of the desktop's icon theme. Writes
-// OUTPUT/<N>x<N>/apps/holly-hollow.png for every size.
+// up by whole pixels to each size of the desktop's icon theme (or, for a
+// size smaller than the elf, shrunk with each pixel the average of what it
+// covers). Writes OUTPUT/<N>x<N>/apps/holly-hollow.png for every size.
 //
-//   make-icons Data/GFX/elf.pcx packaging/icons/hicolor [src/app/WindowIcon.xpm]
+//   make-icons Data/GFX/elf.pcx packaging/icons/hicolor [src/app/WindowIcon.xpm [src/app/WindowIcons.h]]
 //
 // With a third argument it also writes the 48-pixel icon as an XPM image in
-// C, the form the library takes a window's icon in (allegro_icon).
+// C, the form the library takes a window's icon in (allegro_icon); with a
+// fourth, the icons of 16, 32 and 48 pixels as the desktop's _NET_WM_ICON
+// property holds them, as an array in C.
 //
 // Allegro 4 cannot write PNG: the files are written through libpng,
 // compressed, and come out byte for byte the same on every run.
@@ -26,6 +29,7 @@ namespace {
 
 const int ICON_SIZES[] = {48, 64, 128, 256};
 const int WINDOW_ICON_SIZE = 48;
+const int DESKTOP_ICON_SIZES[] = {16, 32, 48};
 
 // The player's first frame: facing down, standing.
 const int FRAME_X = 0;
@@ -56,8 +60,67 @@ bool isMask(BITMAP* sheet, int x, int y)
     return getr24(c) == 255 && getg24(c) == 0 && getb24(c) == 255;
 }
 
+struct Box {
+    int left, top, width, height;
+};
+
+// How much of the unit cell at i the span [from, to) covers.
+double overlap(int i, double from, double to)
+{
+    double low = from > i ? from : i;
+    double high = to < i + 1 ? to : i + 1;
+    return high > low ? high - low : 0.0;
+}
+
+// The drawn part of the frame shrunk to fit size, centred: each icon pixel
+// the average of the frame pixels it covers (by area), magenta counting as
+// transparent, the colours weighted by how opaque they are.
+std::vector<Pixel> shrinkIcon(BITMAP* sheet, const Box& box, int size)
+{
+    int longest = box.width > box.height ? box.width : box.height;
+    double ratio = static_cast<double>(size) / longest;
+    int outWidth = static_cast<int>(box.width * ratio + 0.5);
+    int outHeight = static_cast<int>(box.height * ratio + 0.5);
+    int offsetX = (size - outWidth) / 2;
+    int offsetY = (size - outHeight) / 2;
+    std::vector<Pixel> pixels(static_cast<size_t>(size) * size, Pixel{0, 0, 0, 0});
+    for (int y = 0; y < outHeight; y++) {
+        double top = y / ratio;
+        double bottom = (y + 1) / ratio;
+        for (int x = 0; x < outWidth; x++) {
+            double left = x / ratio;
+            double right = (x + 1) / ratio;
+            double area = 0, alpha = 0, red = 0, green = 0, blue = 0;
+            for (int fy = static_cast<int>(top); fy < bottom && fy < box.height; fy++) {
+                for (int fx = static_cast<int>(left); fx < right && fx < box.width; fx++) {
+                    double weight = overlap(fx, left, right) * overlap(fy, top, bottom);
+                    area += weight;
+                    int sx = FRAME_X + box.left + fx;
+                    int sy = FRAME_Y + box.top + fy;
+                    if (isMask(sheet, sx, sy)) {
+                        continue;
+                    }
+                    int c = getpixel(sheet, sx, sy);
+                    alpha += weight;
+                    red += weight * getr24(c);
+                    green += weight * getg24(c);
+                    blue += weight * getb24(c);
+                }
+            }
+            if (alpha <= 0) {
+                continue;
+            }
+            pixels[static_cast<size_t>(y + offsetY) * size + x + offsetX] =
+                Pixel{static_cast<uint8_t>(red / alpha + 0.5), static_cast<uint8_t>(green / alpha + 0.5),
+                      static_cast<uint8_t>(blue / alpha + 0.5), static_cast<uint8_t>(255 * alpha / area + 0.5)};
+        }
+    }
+    return pixels;
+}
+
 // The frame's drawn pixels, magenta cut away, scaled by the largest whole
-// factor that fits and centred on a transparent square.
+// factor that fits and centred on a transparent square; shrunk when even
+// the frame itself does not fit.
 std::vector<Pixel> drawIcon(BITMAP* sheet, int size)
 {
     int left = FRAME_W, right = -1, top = FRAME_H, bottom = -1;
@@ -76,7 +139,7 @@ std::vector<Pixel> drawIcon(BITMAP* sheet, int size)
     int longest = width > height ? width : height;
     int factor = size / longest;
     if (factor < 1) {
-        factor = 1;
+        return shrinkIcon(sheet, Box{left, top, width, height}, size);
     }
     int offsetX = (size - width * factor) / 2;
     int offsetY = (size - height * factor) / 2;
@@ -149,6 +212,36 @@ bool writeXpm(const std::string& path, const std::vector<Pixel>& pixels, int siz
     return std::fclose(out) == 0;
 }
 
+// The icons of DESKTOP_ICON_SIZES as the _NET_WM_ICON property holds them:
+// for each, its width and height, then its pixels row by row as 0xAARRGGBB.
+bool writeDesktopIcons(const std::string& path, BITMAP* sheet)
+{
+    FILE* out = std::fopen(path.c_str(), "w");
+    if (out == nullptr) {
+        return false;
+    }
+    std::fprintf(out, "// The window's icons for the desktop (_NET_WM_ICON), drawn by tools/make-icons\n"
+                      "// from Data/GFX/elf.pcx: for each size its width and height, then its pixels\n"
+                      "// row by row as 0xAARRGGBB.\n"
+                      "#pragma once\n\n#include <cstdint>\n\n"
+                      "static const uint32_t hollyWindowIcons[] = {\n");
+    for (int size : DESKTOP_ICON_SIZES) {
+        std::fprintf(out, "    %d, %d,\n", size, size);
+        std::vector<Pixel> pixels = drawIcon(sheet, size);
+        for (int y = 0; y < size; y++) {
+            std::fprintf(out, "   ");
+            for (int x = 0; x < size; x++) {
+                const Pixel& p = pixels[static_cast<size_t>(y) * size + x];
+                uint32_t argb = uint32_t(p.a) << 24 | uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b;
+                std::fprintf(out, " 0x%08X,", static_cast<unsigned>(argb));
+            }
+            std::fprintf(out, "\n");
+        }
+    }
+    std::fprintf(out, "};\n");
+    return std::fclose(out) == 0;
+}
+
 void makeFolders(const std::string& path)
 {
     for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
@@ -161,8 +254,8 @@ void makeFolders(const std::string& path)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: %s ELF_PCX OUTPUT_FOLDER [WINDOW_ICON_XPM]\n", argv[0]);
+    if (argc < 3 || argc > 5) {
+        std::fprintf(stderr, "usage: %s ELF_PCX OUTPUT_FOLDER [WINDOW_ICON_XPM [WINDOW_ICONS_H]]\n", argv[0]);
         return 2;
     }
     if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
@@ -184,8 +277,12 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    if (argc == 4 && !writeXpm(argv[3], drawIcon(sheet, WINDOW_ICON_SIZE), WINDOW_ICON_SIZE)) {
+    if (argc >= 4 && !writeXpm(argv[3], drawIcon(sheet, WINDOW_ICON_SIZE), WINDOW_ICON_SIZE)) {
         std::fprintf(stderr, "could not write %s\n", argv[3]);
+        return 1;
+    }
+    if (argc == 5 && !writeDesktopIcons(argv[4], sheet)) {
+        std::fprintf(stderr, "could not write %s\n", argv[4]);
         return 1;
     }
     destroy_bitmap(sheet);

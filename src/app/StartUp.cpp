@@ -73,8 +73,10 @@ int probeSound(int digital, int midi)
 }
 
 // The songs and sounds want 32 digital voices. Without a sound device those
-// cannot be had, and the game goes on silently: one line on standard error,
-// never a message box, which nobody could reach over a full-screen game.
+// cannot be had, and the game goes on silently: one line on standard error
+// of the game's own (the library's reason, such as "Insufficient digital
+// voices available", would only puzzle a player), never a message box,
+// which nobody could reach over a full-screen game.
 void installSound()
 {
     useInstalledPatches();
@@ -83,8 +85,7 @@ void installSound()
         setSoundDevicePresent(digi_card != DIGI_NONE);
         return;
     }
-    fprintf(stderr, "ERROR:  Failure to install sound.  Attempting to run without sound.  REPORT:  %s\n",
-            allegro_error);
+    fprintf(stderr, "holly-hollow: no sound device: the game plays on without its songs and sounds\n");
     // The silent drivers offer no voices: drop the reservation for them.
     reserve_voices(0, -1);
     if (probeSound(DIGI_NONE, MIDI_NONE) != 0) {
@@ -147,6 +148,7 @@ void startUp()
     // so only once it has started.
     loadRunSettings(startSettingsPath, startOverrides);
     setDisplayOptions(runSettings().fullscreen, displayScaleOf(runSettings()));
+    setScaleSource(startOverrides.scale > 0 ? ScaleSource::COMMAND_LINE : ScaleSource::SETTINGS);
     screenWidth = 640;
     screenHeight = 480;
     set_color_depth(gamePictureDepth());

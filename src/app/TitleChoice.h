@@ -7,6 +7,7 @@ enum TitleChoice {
     TITLE_ENTER = 0,       // Enter pressed
     TITLE_LEFT_BUTTON = 1, // a click on the left-hand button
     TITLE_SIXTEEN_BIT = 2, // a click on the right-hand button: 16-bit colour
+    TITLE_LEAVE = 3,       // Escape: the program ends
 };
 
 // The button (1 or 2) holding a pointer position, or 0 for none. Every
@@ -15,9 +16,9 @@ int titleButtonAt(int mouseX, int mouseY);
 
 struct BITMAP;
 
-// Polls Enter and the left button until one of them ends the title,
-// presenting the shown picture (if any) on every pass so the pointer moves
-// over it.
+// Polls Enter, Escape and the left button until one of them ends the
+// title, presenting the shown picture (if any) whenever the pointer moved
+// over it. Alt+Enter switches between window and full screen instead.
 int waitForTitleChoice(BITMAP* shown = nullptr);
 
 // Sets the 640 x 480 mode again at 16-bit colour; ends the program when it

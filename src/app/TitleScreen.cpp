@@ -1,5 +1,6 @@
-// The title screen: the title picture and its song until Enter or a click on
-// one of its two buttons. The right-hand button switches to 16-bit colour.
+// The title screen: the title picture and its song until Enter, Escape or a
+// click on one of its two buttons. The right-hand button switches to 16-bit
+// colour; Escape leaves the program.
 #include "app/TitleScreen.h"
 
 #include <allegro.h>
@@ -15,6 +16,7 @@
 #include "support/Music.h"
 #include "support/NamedColour.h"
 #include "support/Pictures.h"
+#include "support/ScreenSwitch.h"
 
 namespace {
 
@@ -58,13 +60,19 @@ int waitForTitleChoice(BITMAP* shown)
     restTimerOnMonotonicClock();
     startLoop();
     inputPass();
-    // The title ends on Enter or a button, and also once the input has
-    // ended (a replay's end, a quit signal), whose Escape then ends the
-    // program. The close button leaves here too (Escape itself waits for
-    // the menu).
-    while (!key[KEY_ENTER] && choice == TITLE_ENTER && !closeRequested() && !inputEnded()) {
-        // The picture only changes where the pointer is drawn into it.
-        if (watch.presentNow() && shown != nullptr) {
+    // The title ends on Enter, Escape or a button, and also once the input
+    // has ended (a replay's end, a quit signal), whose Escape then ends the
+    // program. The close button leaves here too.
+    while (!(key[KEY_ENTER] && !enterSwitchesScreen()) && choice == TITLE_ENTER && !closeRequested() &&
+           !inputEnded()) {
+        if (key[KEY_ESC]) {
+            choice = TITLE_LEAVE;
+            break;
+        }
+        // The picture only changes where the pointer is drawn into it, or
+        // on a new screen after Alt+Enter.
+        bool newScreen = switchScreenIfAsked();
+        if ((watch.presentNow() || newScreen) && shown != nullptr) {
             presentPicture(shown);
         }
         if (pointerButtons() & 1) {
@@ -89,7 +97,7 @@ void switchToSixteenBitColour()
     text_mode(depthColour(MAGENTA));
 }
 
-void runTitleScreen()
+bool runTitleScreen()
 {
     // The title is composed as a picture like every other screen, so it can
     // be shown larger; the pointer is drawn over it.
@@ -119,4 +127,5 @@ void runTitleScreen()
     if (choice == TITLE_SIXTEEN_BIT) {
         switchToSixteenBitColour();
     }
+    return choice == TITLE_LEAVE;
 }

@@ -2,7 +2,11 @@
 
 #include <allegro.h>
 
+#include <vector>
+
 #include "app/WindowIcon.xpm"
+#include "app/WindowIcons.h"
+#include "support/DesktopWindow.h"
 
 #ifdef ALLEGRO_WITH_XWINDOWS
 // The X11 port takes the icon as XPM data and the class through this call;
@@ -24,4 +28,6 @@ void nameWindowBeforeStart()
 void titleWindow()
 {
     set_window_title(WINDOW_TITLE);
+    std::vector<uint32_t> icons(hollyWindowIcons, hollyWindowIcons + sizeof hollyWindowIcons / sizeof hollyWindowIcons[0]);
+    describeWindow(WINDOW_TITLE, icons);
 }

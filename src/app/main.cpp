@@ -150,8 +150,7 @@ int main(int argc, char** argv)
     if (!options.replayPath.empty()) {
         startTrace(options.traceEvery);
     }
-    runTitleScreen();
-    bool leave = false;
+    bool leave = runTitleScreen();
     while (!key[KEY_ESC] && !leave) {
         leave = game->mainMenu();
         if (!leave) {

@@ -148,6 +148,10 @@ public:
     void afterGameLoop();
     void newGame();
     void loadGame();
+    // Whether there is a save for "Load Game" to load: the menu then opens
+    // on it. A recording notes the level it offers, so a replay opens the
+    // menu as the recording did.
+    bool saveToLoad();
 
     // The campaign (CampaignPlay.cpp, CampaignDraw.cpp).
     void startRun();

@@ -12,6 +12,7 @@
 #include "support/InputSeam.h"
 #include "support/Keyboard.h"
 #include "support/Music.h"
+#include "support/ScreenSwitch.h"
 #include "support/Timing.h"
 
 namespace {
@@ -69,8 +70,13 @@ void Game::gameLoop()
     // and the menus do): no timer thread wakes it in between.
     restTimerOnMonotonicClock();
     inputPass();
+    // The focus lost before play began (in the menus, or by the mode change
+    // of full screen and back) pauses nothing: only a loss during play does.
+    forgetFocusLoss();
     startLoop();
     while (!key[KEY_ESC] && !quitRequested) {
+        // Alt+Enter: the next frame goes to the new screen whole.
+        switchScreenIfAsked();
         pauseIfAsked();
         pass();
         if (pictureDue()) {
@@ -104,6 +110,19 @@ void Game::newGame()
 {
     startLevel = firstLevel();
     campaignLevel = 0;
+}
+
+bool Game::saveToLoad()
+{
+    if (inputMode() == InputMode::REPLAYING) {
+        return replayedLoadedLevel() >= 0;
+    }
+    std::string level;
+    if (!savedLevelToLoad(level)) {
+        return false;
+    }
+    noteLoadedLevel(levelRank(level));
+    return true;
 }
 
 // The furthest level reached, or the first when nothing was saved; the

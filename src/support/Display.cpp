@@ -2,7 +2,9 @@
 
 #include <allegro.h>
 #include <cstdio>
+#include <string>
 
+#include "support/DesktopWindow.h"
 #include "support/InputSeam.h"
 #include "support/PictureRects.h"
 
@@ -17,6 +19,7 @@ int scale = 1;
 int offsetX = 0;
 int offsetY = 0;
 bool loweringTold = false;
+ScaleSource scaleSource = ScaleSource::COMMAND_LINE;
 bool pointerOverPictures = false;
 
 // A copy of the presented picture with the pointer drawn on it, so the
@@ -209,6 +212,50 @@ int gamePictureDepth()
     return desktop_color_depth() == 32 ? 32 : 24;
 }
 
+int largestScaleThatFits(bool fullscreen)
+{
+    const int MOST = 8;
+    int width = 0;
+    int height = 0;
+    if (get_desktop_resolution(&width, &height) != 0) {
+        width = height = 0;
+    }
+    if (!fullscreen) {
+        windowRoom(width, height);
+    }
+    DisplayLayout layout = chooseDisplayLayout(true, 0, PICTURE_WIDTH, PICTURE_HEIGHT, width, height);
+    return width > 0 && layout.scale < MOST ? layout.scale : MOST;
+}
+
+void setScaleSource(ScaleSource source)
+{
+    scaleSource = source;
+}
+
+std::string loweredScaleLine(ScaleSource source, int asked, const char* place, int width, int height, int shown)
+{
+    std::string what = source == ScaleSource::COMMAND_LINE ? "--scale " + std::to_string(asked)
+                                                           : "the scale " + std::to_string(asked) + " of the settings";
+    std::string showing = shown > 1 ? "showing the picture " + std::to_string(shown) + " times larger"
+                                    : "showing the picture at its own size";
+    return "holly-hollow: " + what + " does not fit the " + std::to_string(width) + " x " + std::to_string(height) +
+           " " + place + "; " + showing;
+}
+
+namespace {
+
+// The mode set for a layout: on the whole screen under a window manager a
+// managed window of the screen's size, which the manager is asked to show
+// in its full-screen state; without one the library's own full screen.
+int setModeOf(const DisplayLayout& layout, bool managedFullScreen)
+{
+    int card = wholeScreen && !managedFullScreen ? GFX_AUTODETECT_FULLSCREEN : GFX_AUTODETECT_WINDOWED;
+    askFullScreenOnMap(managedFullScreen);
+    return set_gfx_mode(card, layout.modeWidth, layout.modeHeight, 0, 0);
+}
+
+} // namespace
+
 int setDisplayMode(int width, int height)
 {
     int screenW = 0;
@@ -216,22 +263,34 @@ int setDisplayMode(int width, int height)
     if (get_desktop_resolution(&screenW, &screenH) != 0) {
         screenW = screenH = 0;
     }
-    DisplayLayout layout = chooseDisplayLayout(wholeScreen, requested, width, height, screenW, screenH);
+    // A window fits the room the desktop leaves it (its work area less the
+    // title bar), when the desktop says; the whole screen fits the screen.
+    int roomW = screenW;
+    int roomH = screenH;
+    bool workArea = !wholeScreen && windowRoom(roomW, roomH);
+    bool managed = wholeScreen && windowManagerPresent();
+    DisplayLayout layout = chooseDisplayLayout(wholeScreen, requested, width, height, roomW, roomH);
     if (layout.lowered && !loweringTold) {
-        fprintf(stderr, "holly-hollow: --scale %d does not fit the %d x %d screen; showing the picture %d times larger\n",
-                requested, screenW, screenH, layout.scale);
+        fprintf(stderr, "%s\n",
+                loweredScaleLine(scaleSource, requested, workArea ? "work area" : "screen", roomW, roomH, layout.scale)
+                    .c_str());
         loweringTold = true;
     }
-    int card = wholeScreen ? GFX_AUTODETECT_FULLSCREEN : GFX_AUTODETECT_WINDOWED;
     countScreenChange();
-    int result = set_gfx_mode(card, layout.modeWidth, layout.modeHeight, 0, 0);
+    // The focus the window loses and gets back meanwhile is not the player's.
+    modeChangeBegins();
+    int result = setModeOf(layout, managed);
     if (result < 0 && (layout.offsetX != 0 || layout.offsetY != 0)) {
         // No mode of the screen's own size: the scaled picture's size then.
         layout.offsetX = layout.offsetY = 0;
         layout.modeWidth = width * layout.scale;
         layout.modeHeight = height * layout.scale;
-        result = set_gfx_mode(card, layout.modeWidth, layout.modeHeight, 0, 0);
+        result = setModeOf(layout, managed);
     }
+    if (result >= 0 && (managed || !wholeScreen)) {
+        settleFullScreen(managed);
+    }
+    modeChangeEnds();
     scale = layout.scale;
     offsetX = layout.offsetX;
     offsetY = layout.offsetY;

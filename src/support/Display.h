@@ -10,6 +10,7 @@
 // shown at the largest whole scale that fits, centred on black.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "support/PictureRects.h"
@@ -65,8 +66,27 @@ int gamePictureDepth();
 
 // Sets the graphics mode for a picture of width x height at the current
 // colour depth: a window (or the whole screen) of scale times that size.
-// Returns what set_gfx_mode returns (negative on failure).
+// A window's scale fits the room the desktop leaves a window (its work area
+// less the window manager's title bar and borders), the whole screen's the
+// screen. On the whole screen under a window manager the mode is a managed
+// window of the screen's size in the manager's full-screen state; without
+// one, the library's own full screen. Returns what set_gfx_mode returns
+// (negative on failure).
 int setDisplayMode(int width, int height);
+
+// The largest whole scale at which the picture fits: on the whole screen
+// the screen, in a window the room the desktop leaves it (the screen when
+// it does not say); 1 at least, 8 at most.
+int largestScaleThatFits(bool fullscreen);
+
+// Where the scale asked for came from, for the line said on standard error
+// when it does not fit and is lowered.
+enum class ScaleSource { COMMAND_LINE, SETTINGS };
+void setScaleSource(ScaleSource source);
+// That line: e.g. "holly-hollow: the scale 3 of the settings does not fit
+// the 1280 x 935 work area; showing the picture 2 times larger" (place is
+// "screen" or "work area").
+std::string loweredScaleLine(ScaleSource source, int asked, const char* place, int width, int height, int shown);
 
 // Shows the mouse pointer over a picture that will be presented, or over
 // none (NULL). The pointer is never drawn into the picture itself: each

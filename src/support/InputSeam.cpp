@@ -14,7 +14,9 @@
 //                           stands still meanwhile)
 //   STAMP focus-lost        the window lost the input focus (the game pauses)
 //   STAMP load N            "Load Game" started the campaign's level N
-//                           (0 the first), from the recording machine's save
+//                           (0 the first), from the recording machine's save;
+//                           also written when the menu opens with a save to
+//                           load (it then opens on "Load Game")
 //   STAMP pad X Y B         the gamepad changed: X -1 left, 1 right, Y -1 up,
 //                           1 down, B its buttons (1: the first, 2: Start,
 //                           4: Back); the keys it stands for are not also
@@ -43,6 +45,7 @@
 #include "support/Gamepad.h"
 #include "support/InputFile.h"
 #include "support/QuitSignal.h"
+#include "support/ScreenSwitch.h"
 #include "support/Timing.h"
 
 namespace {
@@ -97,6 +100,12 @@ bool followingTimer = false;
 // that is to see it.
 std::atomic<bool> focusLostLive(false);
 bool focusLostSeen = false;
+// A mode change takes the focus from the window and gives it back: while
+// one runs, and after it until the window has the focus again (at most
+// MODE_CHANGE_FOCUS_MS), a loss of the focus is none of the player's.
+std::atomic<bool> modeChanging(false);
+std::atomic<long long> modeChangeSettlesAt(0);
+const int MODE_CHANGE_FOCUS_MS = 1000;
 // A pause looks at the keys and the pointer this often: a tap lasts far
 // longer, and the paused game wakes only a hundred times a second.
 const int PAUSE_REST_MS = 10;
@@ -466,9 +475,25 @@ void replayChanges()
     }
 }
 
+long long steadyMilliseconds()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 void onSwitchOut()
 {
+    if (modeChanging || steadyMilliseconds() < modeChangeSettlesAt) {
+        return;
+    }
     focusLostLive = true;
+}
+
+void onSwitchIn()
+{
+    if (!modeChanging) {
+        modeChangeSettlesAt = 0;
+    }
 }
 
 // A focus loss the library reported counts in the pass that sees it (live
@@ -688,6 +713,7 @@ void inputPass()
         }
     }
     padPass();
+    watchScreenSwitchKeys();
     takeLiveFocusLoss();
 }
 
@@ -734,6 +760,7 @@ void pausePass()
         seam.ended = true;
     }
     padPass();
+    watchScreenSwitchKeys();
     if (seam.ended) {
         key[KEY_ESC] = 1;
     }
@@ -761,6 +788,24 @@ void watchWindowFocus()
 {
     set_display_switch_mode(SWITCH_BACKGROUND);
     set_display_switch_callback(SWITCH_OUT, onSwitchOut);
+    set_display_switch_callback(SWITCH_IN, onSwitchIn);
+}
+
+void modeChangeBegins()
+{
+    modeChanging = true;
+}
+
+void modeChangeEnds()
+{
+    modeChangeSettlesAt = steadyMilliseconds() + MODE_CHANGE_FOCUS_MS;
+    modeChanging = false;
+}
+
+void forgetFocusLoss()
+{
+    focusLostLive = false;
+    focusLostSeen = false;
 }
 
 bool inputEnded()

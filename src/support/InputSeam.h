@@ -95,10 +95,20 @@ void resumeAfterPause();
 bool takeFocusLost();
 // Has the library tell the seam when the window loses the focus.
 void watchWindowFocus();
+// Around a mode change (window and full screen, a new scale): the focus it
+// takes from the window and gives back is no loss of the player's. Losses
+// are not counted from the start until the window has the focus again, at
+// most a second after the end.
+void modeChangeBegins();
+void modeChangeEnds();
+// Drops a focus loss not yet acted on: one that came before play began
+// (in the menus) pauses nothing.
+void forgetFocusLoss();
 
-// "Load Game" started the level of this place in the campaign: a recording
-// notes it, so a replay starts the same level whatever the replaying
-// machine has saved.
+// "Load Game" started the level of this place in the campaign (or the menu
+// opened with a save that offers it): a recording notes it, so a replay
+// starts the same level, and opens the menu on the same label, whatever the
+// replaying machine has saved.
 void noteLoadedLevel(int rank);
 // Replaying: the place the recording noted for the last "Load Game" seen,
 // or -1 (a recording made before this was noted, or written by hand).

@@ -3,6 +3,8 @@
 #include <allegro.h>
 #include <cstring>
 
+#include "support/ScreenSwitch.h"
+
 namespace {
 
 // Keys found down at their last keyHit, whose release is still to come.
@@ -54,5 +56,9 @@ int digitKey()
 
 bool enterKey()
 {
-    return keyHit(KEY_ENTER) || keyHit(KEY_ENTER_PAD);
+    // Both are polled, so each empties the typed-key buffer as before; the
+    // Enter of an Alt+Enter switches the screen instead.
+    bool hit = keyHit(KEY_ENTER);
+    hit = keyHit(KEY_ENTER_PAD) || hit;
+    return hit && !enterSwitchesScreen();
 }

@@ -1,6 +1,7 @@
 #!/bin/bash
 # The committed launcher icons are exactly what make-icons draws from the
-# committed character sheet, and so is the window's icon.
+# committed character sheet, and so are the window's icons (the library's
+# XPM and the desktop's _NET_WM_ICON sizes).
 set -u
 build=$1
 source=$2
@@ -8,9 +9,13 @@ tool=$build/make-icons
 [ -x "$tool" ] || { echo "missing $tool (build the make-icons target)"; exit 1; }
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-"$tool" "$source/Data/GFX/elf.pcx" "$scratch/hicolor" "$scratch/WindowIcon.xpm" || exit 1
+"$tool" "$source/Data/GFX/elf.pcx" "$scratch/hicolor" "$scratch/WindowIcon.xpm" "$scratch/WindowIcons.h" || exit 1
 cmp "$scratch/WindowIcon.xpm" "$source/src/app/WindowIcon.xpm" || {
   echo "src/app/WindowIcon.xpm differs from what make-icons draws"
+  exit 1
+}
+cmp "$scratch/WindowIcons.h" "$source/src/app/WindowIcons.h" || {
+  echo "src/app/WindowIcons.h differs from what make-icons draws"
   exit 1
 }
 diff -r "$scratch/hicolor" "$source/packaging/icons/hicolor" || {

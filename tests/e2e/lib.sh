@@ -293,3 +293,28 @@ use_copy() {
   esac
   COPY=$1
 }
+
+# start_window_manager: openbox on this test's X server, as a desktop has
+# one; returns once it has named itself on the root window (the EWMH's
+# _NET_SUPPORTING_WM_CHECK). Its settings are a scratch folder's own.
+start_window_manager() {
+  command -v openbox >/dev/null || fail "openbox is missing (scripts/install-deps.sh test installs it)"
+  XDG_CONFIG_HOME="$WORK/wm-config" openbox --sm-disable >"$WORK/openbox.out" 2>&1 &
+  EXTRA_PIDS="${EXTRA_PIDS:-} $!"
+  for _ in $(seq 1 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    sleep 0.1
+  done
+  fail "openbox did not start: $(tail -n 3 "$WORK/openbox.out" | tr '\n' ' ')"
+}
+
+# alt_enter: Alt+Enter, held long enough for the polling game.
+alt_enter() {
+  xdotool keydown alt
+  sleep 0.1
+  xdotool keydown Return
+  sleep 0.25
+  xdotool keyup Return
+  sleep 0.05
+  xdotool keyup alt
+}

@@ -2,11 +2,12 @@
 # Saved progress in the real program: the village played to its goal (a
 # replay in a window, with the player's data folder in the scratch folder)
 # saves that the second level is open, in place of a save of bytes that are
-# no text; started again, "Load Game", picked
-# with the keys, opens the second level. "New Game" still starts in the
-# village, and with the save gone "Load Game" does too. All of it twice: the
-# build folder's game started from the source folder, and the game installed
-# with cmake --install under a scratch prefix, started from /. Screenshots:
+# no text; started again, the menu opens on "Load Game" and Enter alone
+# opens the second level. "New Game" (Up, Enter) still starts in the
+# village, and with the save gone (the menu then opens on "New Game") "Load
+# Game" (Down, Enter) does too. All of it twice: the build folder's game
+# started from the source folder, and the game installed with cmake
+# --install under a scratch prefix, started from /. Screenshots:
 # <copy>-loaded, <copy>-new-game, <copy>-load-without-save.
 . "$(dirname "$0")/lib.sh" "$@"
 . "$(dirname "$0")/screens-lib.sh"
@@ -19,8 +20,8 @@ SAVE="$WORK/data/holly-hollow/progress"
 
 start_xvfb
 
-# pick_in_menu SHOT DOWNS: from the title to the menu, Down that many times,
-# Enter; SHOT is the world that then shows.
+# pick_in_menu SHOT [KEY ...]: from the title to the menu, those keys in
+# turn, Enter; SHOT is the world that then shows.
 pick_in_menu() {
   start_game XDG_DATA_HOME="$XDG_DATA_HOME" XDG_CONFIG_HOME="$XDG_CONFIG_HOME"
   dismiss_sound_messages
@@ -33,8 +34,8 @@ pick_in_menu() {
     menu_shown menu && break
   done
   menu_shown menu || fail "the menu did not show"
-  for _ in $(seq 1 "$2"); do
-    hold_key Down 0.2
+  for key in "${@:2}"; do
+    hold_key "$key" 0.2
     sleep 0.2
   done
   hold_key Return 0.2
@@ -69,11 +70,11 @@ play_copy() {
   [ -s "$SAVE" ] || fail "$COPY: no saved progress in $SAVE"
   grep -Eq '^level *= *level2.txt$' "$SAVE" || fail "$COPY: the save does not open the second level: $(cat "$SAVE")"
 
-  pick_in_menu "$COPY-loaded" 2
-  pick_in_menu "$COPY-new-game" 1
+  pick_in_menu "$COPY-loaded"
+  pick_in_menu "$COPY-new-game" Up
   grep -q 'saved progress' "$WORK/game.out" && fail "$COPY: a good save was reported: $(cat "$WORK/game.out")"
   rm "$SAVE"
-  pick_in_menu "$COPY-load-without-save" 2
+  pick_in_menu "$COPY-load-without-save" Down
 
   far=$(differing "$COPY-loaded" "$COPY-new-game")
   near=$(differing "$COPY-load-without-save" "$COPY-new-game")

@@ -14,7 +14,7 @@
 
 : >"$WORK/no-devices.conf"
 REAL_GAME=$GAME
-expected="ERROR:  Failure to install sound.  Attempting to run without sound.  REPORT:  "
+expected="holly-hollow: no sound device: "
 
 # title_without_sound [options]: starts the game with no sound device and
 # checks the first seconds.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/Display.h"
+#include "support/DesktopWindow.h"
 #include "support/PictureRects.h"
 
 namespace {
@@ -305,3 +306,52 @@ TEST(DisplayLayout, ScreenPointsMapBackIntoThePicture)
 }
 
 } // namespace
+
+// A window's room: the work area of the current desktop less the window
+// manager's frame; unknown without a work area, or when nothing is left.
+TEST(DesktopRoom, TheWorkAreaLessTheFrame)
+{
+    struct Case {
+        const char* what;
+        std::vector<long> workArea;
+        long desktop;
+        std::vector<long> frame;
+        bool known;
+        int width, height;
+    };
+    const std::vector<long> twoDesktops = {0, 0, 1280, 960, 0, 30, 1280, 900};
+    const Case cases[] = {
+        {"a bare screen with a title bar", {0, 0, 1280, 960}, 0, {1, 1, 24, 1}, true, 1278, 935},
+        {"the current desktop's area", twoDesktops, 1, {1, 1, 24, 1}, true, 1278, 875},
+        {"a desktop the list lacks: the first", twoDesktops, 5, {0, 0, 0, 0}, true, 1280, 960},
+        {"no desktop named: the first", twoDesktops, -1, {}, true, 1280, 960},
+        {"frame not known: the area itself", {0, 0, 1920, 1080}, 0, {}, true, 1920, 1080},
+        {"no work area", {}, 0, {1, 1, 24, 1}, false, 0, 0},
+        {"a frame larger than the area", {0, 0, 20, 20}, 0, {10, 10, 24, 1}, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WindowRoom room = roomOfWorkArea(c.workArea, c.desktop, c.frame);
+        EXPECT_EQ(room.known, c.known);
+        if (c.known) {
+            EXPECT_EQ(room.width, c.width);
+            EXPECT_EQ(room.height, c.height);
+        }
+    }
+    // At 1280 x 960 under a title bar a 2x window does not fit: scale 1.
+    WindowRoom room = roomOfWorkArea({0, 0, 1280, 960}, 0, {1, 1, 24, 1});
+    DisplayLayout layout = chooseDisplayLayout(false, 2, 640, 480, room.width, room.height);
+    EXPECT_EQ(layout.scale, 1);
+    EXPECT_TRUE(layout.lowered);
+}
+
+// The line said when a scale is lowered names where the scale came from:
+// the command line's option, or the settings (which know no --scale).
+TEST(DesktopRoom, ALoweredScaleIsSaidInTheWordsOfItsSource)
+{
+    EXPECT_EQ(loweredScaleLine(ScaleSource::COMMAND_LINE, 8, "screen", 1280, 960, 2),
+              "holly-hollow: --scale 8 does not fit the 1280 x 960 screen; showing the picture 2 times larger");
+    EXPECT_EQ(loweredScaleLine(ScaleSource::SETTINGS, 2, "work area", 1278, 935, 1),
+              "holly-hollow: the scale 2 of the settings does not fit the 1278 x 935 work area; showing the picture "
+              "at its own size");
+}

@@ -162,7 +162,8 @@ TEST_F(GamepadTest, ThePadWorksTheMenu)
     BITMAP* realScreen = screen;
     screen = create_bitmap(640, 480);
     MenuState state;
-    const Pad steps[] = {{0, 0, {}}, {0, 1, {}}, {0, 0, {}}, {0, 1, {}}, {0, 0, {}}, {0, 0, {PAD_START_BUTTON}}};
+    // The menu opens on New Game: one step down is Load Game.
+    const Pad steps[] = {{0, 0, {}}, {0, 1, {}}, {0, 0, {}}, {0, 0, {PAD_START_BUTTON}}};
     for (const Pad& pad : steps) {
         setPad(pad);
         inputPass();

@@ -5,11 +5,15 @@
 #include <memory>
 #include <vector>
 
+#include "ScratchPath.h"
 #include "support/Display.h"
 #include "game/Game.h"
+#include "game/campaign/SavedProgress.h"
 #include "game/screens/MainMenu.h"
 #include "support/DepthColour.h"
+#include "support/InputSeam.h"
 #include "support/NamedColour.h"
+#include "support/ScreenSwitch.h"
 
 namespace {
 
@@ -147,19 +151,20 @@ TEST(MainMenuPicture, LabelsAreBlueOnBlackAndTheGameTextBackgroundComesBack)
         Game game;
         EXPECT_TRUE(game.mainMenu());
 
-        const int blue = depthColour(BLUE);
+        // The first label is lit (the highlight the menu opens with).
         const int black = depthColour(BLACK);
         for (int labelY : {400, 420, 440}) {
-            int blues = 0;
+            const int ink = depthColour(labelY == 400 ? RED : BLUE);
+            int inked = 0;
             int others = 0;
             for (int y = labelY; y < labelY + 8; y++) {
                 for (int x = 315; x < 391; x++) {
                     int pixel = getpixel(screen, x, y);
-                    blues += pixel == blue;
-                    others += pixel != blue && pixel != black;
+                    inked += pixel == ink;
+                    others += pixel != ink && pixel != black;
                 }
             }
-            EXPECT_GT(blues, 40) << "label at " << labelY;
+            EXPECT_GT(inked, 40) << "label at " << labelY;
             EXPECT_EQ(others, 0) << "label at " << labelY << " shows what lay under its box";
         }
         EXPECT_EQ(getpixel(screen, 10, 470), black) << "the labels' part of the menu";
@@ -183,9 +188,10 @@ TEST_F(MainMenu, TheLabelWhoseBandHoldsThePointerTurnsRed)
     };
     const Case cases[] = {
         {391, RED, BLUE, BLUE, true},  {400, RED, BLUE, BLUE, true},  {409, RED, BLUE, BLUE, true},
-        {410, BLUE, BLUE, BLUE, false}, {411, BLUE, RED, BLUE, true}, {429, BLUE, RED, BLUE, true},
-        {430, BLUE, BLUE, BLUE, false}, {431, BLUE, BLUE, RED, true}, {449, BLUE, BLUE, RED, true},
-        {450, BLUE, BLUE, BLUE, false}, {390, BLUE, BLUE, BLUE, false},
+        // Between the bands the highlight the menu opened with stays.
+        {410, RED, BLUE, BLUE, false}, {411, BLUE, RED, BLUE, true}, {429, BLUE, RED, BLUE, true},
+        {430, RED, BLUE, BLUE, false}, {431, BLUE, BLUE, RED, true}, {449, BLUE, BLUE, RED, true},
+        {450, RED, BLUE, BLUE, false}, {390, RED, BLUE, BLUE, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.y);
@@ -204,13 +210,13 @@ TEST_F(MainMenu, HoverIsOnlyInTheLabelColumn)
     for (int x : {310, 400, 200}) {
         SCOPED_TRACE(x);
         state = MenuState();
-        pointAt(x, 400);
+        pointAt(x, 420);
         menuPass(*game, menu, state);
-        expectLabels(menu, BLUE, BLUE, BLUE);
+        expectLabels(menu, RED, BLUE, BLUE);
     }
-    pointAt(311, 400);
+    pointAt(311, 420);
     menuPass(*game, menu, state);
-    expectLabels(menu, RED, BLUE, BLUE);
+    expectLabels(menu, BLUE, RED, BLUE);
 }
 
 TEST_F(MainMenu, ARestingPointerCausesNoRedraw)
@@ -253,9 +259,9 @@ TEST_F(MainMenu, AClickChoosesTheLabelWhoseBandHoldsThePointer)
         {50, 400, true, false, DARK_RED, BLUE, BLUE},  // anywhere across the row
         {600, 425, true, false, BLUE, DARK_RED, BLUE},
         {350, 445, false, true, BLUE, BLUE, DARK_RED},
-        {350, 410, false, false, BLUE, BLUE, BLUE},
-        {350, 430, false, false, BLUE, BLUE, BLUE},
-        {50, 300, false, false, BLUE, BLUE, BLUE},
+        {350, 410, false, false, RED, BLUE, BLUE},
+        {350, 430, false, false, RED, BLUE, BLUE},
+        {50, 300, false, false, RED, BLUE, BLUE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
@@ -283,7 +289,7 @@ TEST_F(MainMenu, NewGameAndLoadGameLeadToAGameExitAndEscapeLeave)
         {420, true, false, false, BLUE},
         {440, true, false, true, BLUE},
         {400, true, true, true, DARK_RED},  // the click's action runs, Escape still leaves
-        {0, false, true, true, BLUE},       // Escape at entry: one pass, then leave
+        {0, false, true, true, RED},        // Escape at entry: one pass, then leave
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.y << (c.escape ? " with Escape" : ""));
@@ -321,12 +327,12 @@ TEST_F(MainMenu, UpAndDownMoveTheHighlightAndEnterPicksIt)
         bool chosen, leave, options;
     };
     const Case cases[] = {
-        {"Down starts at the top", {KEY_DOWN, KEY_ENTER}, 0, true, false, false},
-        {"Up starts at the bottom", {KEY_UP, KEY_ENTER}, 3, false, false, true},
-        {"Down, Down: Load Game", {KEY_DOWN, KEY_DOWN, KEY_ENTER}, 1, true, false, false},
-        {"round past the bottom", {KEY_UP, KEY_DOWN, KEY_SPACE}, 0, true, false, false},
-        {"round past the top", {KEY_DOWN, KEY_UP, KEY_UP, KEY_ENTER_PAD}, 2, false, true, false},
-        {"Enter with nothing highlighted does nothing", {KEY_ENTER}, -1, false, false, false},
+        {"Enter alone picks the first label", {KEY_ENTER}, 0, true, false, false},
+        {"Down: Load Game", {KEY_DOWN, KEY_ENTER}, 1, true, false, false},
+        {"Up from the top goes round to Options", {KEY_UP, KEY_ENTER}, 3, false, false, true},
+        {"Down three times: Options, not Exit", {KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_ENTER}, 3, false, false, true},
+        {"Down, Down: Exit", {KEY_DOWN, KEY_DOWN, KEY_SPACE}, 2, false, true, false},
+        {"round past the bottom", {KEY_UP, KEY_DOWN, KEY_ENTER_PAD}, 0, true, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -343,6 +349,121 @@ TEST_F(MainMenu, UpAndDownMoveTheHighlightAndEnterPicksIt)
     }
 }
 
+// The menu opens with its first label lit, or "Load Game" when there is a
+// save to load, and shows it on the screen at once; a key that moves the
+// highlight shows with the next picture, the pointer resting.
+TEST_F(MainMenu, TheHighlightShowsOnTheScreenFromTheStartAndAfterEveryKey)
+{
+    const std::string save = scratchPath("menu-progress");
+    std::string error;
+    ASSERT_TRUE(writeSavedLevel(save, "level2.txt", error)) << error;
+    struct Case {
+        const char* what;
+        std::string progress;
+        int newGame, loadGame;
+    };
+    const Case cases[] = {
+        {"no save", "", RED, BLUE},
+        {"a save to load", save, BLUE, RED},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setProgressFile(c.progress);
+        clear_to_color(screen, MARK);
+        state = MenuState();
+        clearInput();
+        pointAt(600, 200);
+        // Passes for one picture interval, the pointer resting (the loop
+        // would present only for a move of the pointer).
+        auto aPictureOfPasses = [&] {
+            for (int pass = 0; pass < PICTURE_INTERVAL_MS; pass++) {
+                menuPass(*game, menu, state, false);
+                finishPass();
+            }
+        };
+        aPictureOfPasses();
+        expectLabels(screen, c.newGame, c.loadGame, BLUE);
+        // Down: the screen shows it by the next due picture.
+        key[KEY_DOWN] = 1;
+        aPictureOfPasses();
+        EXPECT_EQ(labelColour(screen, c.progress.empty() ? LOAD_GAME_Y : EXIT_Y), RED);
+        key[KEY_DOWN] = 0;
+    }
+    setProgressFile("");
+    remove(save.c_str());
+}
+
+// A recording notes the save the menu opened on, so its replay opens the
+// menu on "Load Game" too, on a machine with no save at all.
+TEST_F(MainMenu, AReplayOpensTheMenuAsItsRecordingDid)
+{
+    const std::string save = scratchPath("replay-progress");
+    const std::string recording = scratchPath("menu.rec");
+    std::string error;
+    ASSERT_TRUE(writeSavedLevel(save, "level2.txt", error)) << error;
+    setProgressFile(save);
+    ASSERT_TRUE(startRecording(recording.c_str(), error)) << error;
+    EXPECT_TRUE(game->saveToLoad());
+    stopInput();
+    setProgressFile("");
+    EXPECT_FALSE(game->saveToLoad()) << "no save here";
+
+    ASSERT_TRUE(startReplay(recording.c_str(), error)) << error;
+    inputPass();
+    menuPass(*game, menu, state);
+    EXPECT_EQ(state.highlight, 1) << "Load Game, as when it was recorded";
+    stopInput();
+    clearInput();
+    remove(save.c_str());
+    remove(recording.c_str());
+}
+
+// Back from Options the click on "Back", in the row where the menu has
+// "Options", is still down: it must not open Options again.
+TEST_F(MainMenu, TheClickThatLeftOptionsDoesNotOpenThemAgain)
+{
+    menuPass(*game, menu, state);
+    pointAt(350, OPTIONS_Y, true);
+    menuPass(*game, menu, state);
+    ASSERT_TRUE(state.openOptions);
+    backFromOptions(menu, state);
+    for (int i = 0; i < 5; i++) {
+        menuPass(*game, menu, state);
+    }
+    EXPECT_FALSE(state.openOptions);
+    pointAt(350, OPTIONS_Y, false);
+    menuPass(*game, menu, state);
+    pointAt(350, OPTIONS_Y, true);
+    menuPass(*game, menu, state);
+    EXPECT_TRUE(state.openOptions) << "a fresh click opens them";
+}
+
+// Alt+Enter switches the screen; its Enter picks nothing, however the keys
+// are let go, and a plain Enter afterwards picks as always.
+TEST_F(MainMenu, TheEnterOfAltEnterPicksNothing)
+{
+    forgetScreenSwitchKeys();
+    auto pass = [&] {
+        watchScreenSwitchKeys();  // as the input seam does
+        menuPass(*game, menu, state);
+    };
+    pass();
+    key[KEY_ALT] = 1;
+    pass();
+    key[KEY_ENTER] = 1;
+    pass();
+    key[KEY_ALT] = 0;  // Alt let go first: the Enter still held is Alt+Enter's
+    pass();
+    EXPECT_FALSE(state.chosen);
+    EXPECT_FALSE(switchScreenIfAsked()) << "no display: the request is only taken";
+    key[KEY_ENTER] = 0;
+    pass();
+    key[KEY_ENTER] = 1;
+    pass();
+    EXPECT_TRUE(state.chosen);
+    forgetScreenSwitchKeys();
+}
+
 TEST_F(MainMenu, AKeyHeldWhenTheMenuOpensCountsOnlyOnceLetGo)
 {
     // The title's Enter is still down, and so is Down.
@@ -351,7 +472,7 @@ TEST_F(MainMenu, AKeyHeldWhenTheMenuOpensCountsOnlyOnceLetGo)
     for (int i = 0; i < 5; i++) {
         menuPass(*game, menu, state);
     }
-    EXPECT_EQ(state.highlight, -1);
+    EXPECT_EQ(state.highlight, 0);
     EXPECT_FALSE(state.chosen);
     clearInput();
     menuPass(*game, menu, state);
@@ -363,7 +484,6 @@ TEST_F(MainMenu, AKeyHeldWhenTheMenuOpensCountsOnlyOnceLetGo)
 TEST_F(MainMenu, TheHighlightShowsRedAndFollowsThePointer)
 {
     menuPass(*game, menu, state);
-    tap(*game, menu, state, KEY_DOWN);
     tap(*game, menu, state, KEY_DOWN);
     expectLabels(screen, BLUE, RED, BLUE);
     // The pointer comes onto "Exit": the highlight goes with it; the keys

@@ -216,6 +216,7 @@ TEST(OptionsScreen, EachLineStepsRoundItsValues)
         Settings from;
         const char* before;
         const char* after;
+        int scaleLimit = MENU_SCALE_LIMIT;
     };
     Settings loud;
     Settings odd;
@@ -223,15 +224,25 @@ TEST(OptionsScreen, EachLineStepsRoundItsValues)
     odd.scale = 6;
     Settings quiet;
     quiet.musicVolume = 0;
+    Settings twice;
+    twice.scale = 2;
     const Case cases[] = {
         {OPTION_SCREEN, 1, loud, "Screen:  window", "Screen:  full screen"},
         {OPTION_SCALE, 1, loud, "Scale:  1x", "Scale:  2x"},
         {OPTION_SCALE, -1, loud, "Scale:  1x", "Scale:  4x"},
         {OPTION_SCALE, 1, odd, "Scale:  6x", "Scale:  1x"},
         {OPTION_SCALE, -1, odd, "Scale:  6x", "Scale:  4x"},
-        {OPTION_MUSIC, 1, loud, "Music volume:  100%", "Music volume:  off"},
+        // Only the scales that fit are offered: on a screen with room for 2,
+        // 2 goes round to 1, and a larger one counts as just past the last.
+        {OPTION_SCALE, 1, twice, "Scale:  2x", "Scale:  1x", 2},
+        {OPTION_SCALE, -1, loud, "Scale:  1x", "Scale:  2x", 2},
+        {OPTION_SCALE, 1, odd, "Scale:  6x", "Scale:  1x", 2},
+        {OPTION_SCALE, 1, loud, "Scale:  1x", "Scale:  1x", 1},
+        // The music stops at its ends instead of going round.
+        {OPTION_MUSIC, 1, loud, "Music volume:  100%", "Music volume:  100%"},
         {OPTION_MUSIC, -1, loud, "Music volume:  100%", "Music volume:  90%"},
-        {OPTION_MUSIC, -1, quiet, "Music volume:  off", "Music volume:  100%"},
+        {OPTION_MUSIC, -1, quiet, "Music volume:  off", "Music volume:  off"},
+        {OPTION_MUSIC, 1, quiet, "Music volume:  off", "Music volume:  10%"},
         {OPTION_MUSIC, 1, odd, "Music volume:  35%", "Music volume:  40%"},
         {OPTION_MUSIC, -1, odd, "Music volume:  35%", "Music volume:  30%"},
         {OPTION_EFFECTS, -1, loud, "Sound effects:  on", "Sound effects:  off"},
@@ -239,7 +250,7 @@ TEST(OptionsScreen, EachLineStepsRoundItsValues)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before);
         EXPECT_EQ(optionText(c.from, c.line), c.before);
-        EXPECT_EQ(optionText(stepOption(c.from, c.line, c.step), c.line), c.after);
+        EXPECT_EQ(optionText(stepOption(c.from, c.line, c.step, c.scaleLimit), c.line), c.after);
     }
 }
 
@@ -248,7 +259,7 @@ namespace {
 int modeSets = 0;
 bool modeWorks = true;
 
-bool fakeMode(const Settings&)
+bool fakeMode(Settings&)
 {
     modeSets++;
     return modeWorks;

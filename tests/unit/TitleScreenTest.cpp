@@ -66,6 +66,12 @@ TEST_F(TitleScreen, EnterAlreadyHeldEndsTheWaitWithoutLookingAtTheMouse)
     EXPECT_EQ(waitForTitleChoice(), TITLE_ENTER);
 }
 
+TEST_F(TitleScreen, EscapeLeaves)
+{
+    key[KEY_ESC] = 1;
+    EXPECT_EQ(waitForTitleChoice(), TITLE_LEAVE);
+}
+
 TEST_F(TitleScreen, OnlyEnterOrAButtonEndsTheWait)
 {
     // A held button on a bound, and the keypad's Enter, keep the title up

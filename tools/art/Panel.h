@@ -122,10 +122,10 @@ inline void drawPanel(BITMAP* b)
     // the keys, burnt into the wood
     Rgb ink{255, 240, 200};
     Rgb shade{60, 30, 12};
-    box(b, 14, 47, 390, 66, Rgb{96, 58, 30});
-    rect(b, 14, 47, 390, 66, pack(Rgb{70, 40, 20}));
-    hline(b, 15, 66, 389, Rgb{176, 120, 70});
-    smallText(b, "Arrows: walk   Space: talk / push   Esc: quit", 22, 53, ink, shade);
+    box(b, 14, 47, 438, 66, Rgb{96, 58, 30});
+    rect(b, 14, 47, 438, 66, pack(Rgb{70, 40, 20}));
+    hline(b, 15, 66, 437, Rgb{176, 120, 70});
+    smallText(b, "Arrows: walk  Space: talk/push  P: pause  Esc: quit", 22, 53, ink, shade);
 
     // a small star ornament right of the slot, and one left of it
     for (int ox : {612, 452}) {

@@ -120,6 +120,12 @@ std::string levelToLoad()
     return state == SaveState::GOOD ? level : firstLevel();
 }
 
+bool savedLevelToLoad(std::string& level)
+{
+    std::string problem;
+    return !keptFile.empty() && readSavedLevel(keptFile, level, problem) == SaveState::GOOD;
+}
+
 std::string recordLevelDone(const std::string& levelFile)
 {
     std::string next = levelAfter(levelFile);

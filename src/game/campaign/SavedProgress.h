@@ -42,6 +42,10 @@ std::string defaultProgressFile();
 // is none; a broken save gets its line on standard error.
 std::string levelToLoad();
 
+// Whether there is a good save to load (a broken one is said only when
+// Load Game is picked), and its level.
+bool savedLevelToLoad(std::string& level);
+
 // The player reached the goal of this level (a file name): the next level is
 // open. Written only when that reaches further than the save. When the
 // progress cannot be kept (a failed write, a save that is kept) a line on

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "support/ScreenSwitch.h"
 #include "support/Display.h"
 #include "game/draw/ClosingPicture.h"
 #include "game/Game.h"
@@ -103,7 +104,7 @@ void drawClosingScene(BITMAP* picture, int twinkle)
 
 bool enterHeld()
 {
-    return key[KEY_ENTER] || key[KEY_ENTER_PAD];
+    return enterDown();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/Game.h"
+#include "support/ScreenSwitch.h"
 #include "support/Sound.h"
 
 #include "game/level/Cells.h"
@@ -51,7 +52,7 @@ const char* messageOf(const Npc* npc)
 
 bool enterHeld()
 {
-    return key[KEY_ENTER] || key[KEY_ENTER_PAD];
+    return enterDown();
 }
 
 // The message, a blank line, then how to go on; after a message of three

@@ -10,6 +10,7 @@
 #include "support/InputSeam.h"
 #include "support/Music.h"
 #include "support/NamedColour.h"
+#include "support/ScreenSwitch.h"
 
 namespace {
 
@@ -70,8 +71,12 @@ void Game::runPause()
     bool buttonHeld = (pointerButtons() & 1) != 0;
     while (!key[KEY_ESC]) {
         pausePass();
-        // Losing the focus again changes nothing.
+        // Losing the focus again changes nothing; Alt+Enter shows the box
+        // again on the new screen.
         takeFocusLost();
+        if (switchScreenIfAsked()) {
+            showPausedBox(lastPicture());
+        }
         bool keyNow = key[KEY_P] != 0;
         bool buttonNow = (pointerButtons() & 1) != 0;
         if ((keyNow && !keyHeld) || (buttonNow && !buttonHeld)) {

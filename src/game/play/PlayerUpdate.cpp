@@ -2,6 +2,7 @@
 // steps back, the archers and rams, and the camera following the elf.
 #include <allegro.h>
 
+#include "support/ScreenSwitch.h"
 #include "support/Display.h"
 #include "game/Game.h"
 #include "support/Keyboard.h"
@@ -53,7 +54,7 @@ void Game::updatePlayer()
     // game goes on while it is held.
     if (talking()) {
         bool spaceLetGo = keyHit(KEY_SPACE);
-        if (spaceLetGo || key[KEY_ENTER]) {
+        if (spaceLetGo || (key[KEY_ENTER] && !enterSwitchesScreen())) {
             closeConversation();
         }
     } else {

@@ -15,6 +15,7 @@
 #include "support/NamedColour.h"
 #include "support/Pictures.h"
 #include "support/PlayerNotice.h"
+#include "support/ScreenSwitch.h"
 
 namespace {
 
@@ -89,6 +90,18 @@ void drawHighlight(BITMAP* menu, const MenuState& state)
     }
 }
 
+// The first pass: the highlight on the label Enter should pick, the
+// pointer where it rests (no move of the player's).
+void openMenu(Game& game, BITMAP* menu, MenuState& state)
+{
+    state.opened = true;
+    state.highlight = game.saveToLoad() ? 1 : 0;
+    state.lastPointerX = pointerX();
+    state.lastPointerY = pointerY();
+    drawHighlight(menu, state);
+    state.dirty = true;
+}
+
 // The highlight follows the pointer: onto the label whose band holds it,
 // off all labels when it moved elsewhere (a pointer at rest leaves a
 // highlight the keys moved).
@@ -109,7 +122,7 @@ void redrawMenu(Game& game, BITMAP* menu, MenuState& state, bool moved)
     }
     state.hovering = true;
     state.lastHoverY = pointerY();
-    if (pointerButtons() & 1) {
+    if ((pointerButtons() & 1) && !state.buttonHeld) {
         drawLabel(menu, LABELS[under], DARK_RED);
         runAction(game, LABELS[under].action, state);
     }
@@ -122,12 +135,13 @@ void menuKeys(Game& game, BITMAP* menu, MenuState& state)
 {
     bool up = key[KEY_UP] != 0;
     bool down = key[KEY_DOWN] != 0;
-    bool pick = key[KEY_ENTER] || key[KEY_ENTER_PAD] || key[KEY_SPACE];
+    bool pick = enterDown() || key[KEY_SPACE];
     int step = (up && !state.upHeld ? -1 : 0) + (down && !state.downHeld ? 1 : 0);
     if (step != 0) {
         state.highlight = state.highlight < 0 ? (step > 0 ? 0 : LABEL_COUNT - 1)
                                               : (state.highlight + step + LABEL_COUNT) % LABEL_COUNT;
         drawHighlight(menu, state);
+        state.dirty = true;
     }
     if (pick && !state.pickHeld && state.highlight >= 0) {
         drawLabel(menu, LABELS[state.highlight], DARK_RED);
@@ -181,6 +195,7 @@ void backFromOptions(BITMAP* menu, MenuState& state)
     drawPlayerNotice(menu);
     state.openOptions = false;
     state.upHeld = state.downHeld = state.pickHeld = true;
+    state.buttonHeld = true;
     state.hovering = false;
     drawHighlight(menu, state);
     presentPicture(menu);
@@ -191,6 +206,9 @@ void menuPass(Game& game, BITMAP* menu, MenuState& state, bool present)
     if (key[KEY_ESC]) {
         state.leave = true;
     }
+    if (!state.opened) {
+        openMenu(game, menu, state);
+    }
     if (pointerX() < COLUMN_LEFT || pointerX() > COLUMN_RIGHT || pointerY() != state.lastHoverY) {
         state.hovering = false;
     }
@@ -198,15 +216,19 @@ void menuPass(Game& game, BITMAP* menu, MenuState& state, bool present)
     state.lastPointerX = pointerX();
     state.lastPointerY = pointerY();
     bool inColumn = pointerX() > COLUMN_LEFT && pointerX() < COLUMN_RIGHT;
-    if ((inColumn && !state.hovering) || (pointerButtons() & 1)) {
+    bool button = (pointerButtons() & 1) != 0;
+    if ((inColumn && !state.hovering) || button) {
         redrawMenu(game, menu, state, moved);
     }
+    state.buttonHeld = button;
     if (!state.chosen && !state.leave && !state.openOptions) {
         menuKeys(game, menu, state);
     }
-    // The pass that ends the menu always shows its last look.
-    if (present || state.chosen || state.leave || state.openOptions) {
+    // The pass that ends the menu always shows its last look; a highlight
+    // the keys moved shows with the next picture.
+    if (present || (state.dirty && pictureDue()) || state.chosen || state.leave || state.openOptions) {
         presentPicture(menu);
+        state.dirty = false;
     }
 }
 
@@ -239,7 +261,9 @@ bool Game::mainMenu()
     startLoop();
     while (!state.chosen && !state.leave) {
         inputPass();
-        menuPass(*this, menu, state, watch.presentNow());
+        // Alt+Enter: the menu on the new screen at once.
+        bool newScreen = switchScreenIfAsked();
+        menuPass(*this, menu, state, watch.presentNow() || newScreen);
         finishPass();
         if (state.openOptions) {
             runOptionsScreen(menu);

@@ -13,8 +13,10 @@ struct MenuState {
     int lastHoverY = 0;     // the mouse_y it was drawn RED at
     bool openOptions = false;  // "Options" was picked: the loop shows them
     // The highlighted label (RED), moved by Up and Down and following the
-    // pointer; -1: none, as at the start.
+    // pointer; -1: none. The first pass puts it on the first label, or on
+    // "Load Game" when there is a save to load, so Enter alone goes on.
     int highlight = -1;
+    bool opened = false;    // that first pass has run
     int lastPointerX = -1;  // the pointer at the last pass
     int lastPointerY = -1;
     // Keys seen down at the last pass. A key held when the menu opens (the
@@ -22,8 +24,12 @@ struct MenuState {
     bool upHeld = true;
     bool downHeld = true;
     bool pickHeld = true;
+    // The left button was down at the last pass: a click is a press. Back
+    // from Options, the click on "Back" (in the row of "Options") must be
+    // let go first.
+    bool buttonHeld = false;
+    bool dirty = false;     // drawn anew since the last present
 };
-
 // The picture behind the menu: the top rows of the given picture (the
 // title's sky, name and village) over the menu's dark fill; the rows of the
 // labels stay dark, so their colours and black boxes read clearly. No
@@ -33,9 +39,11 @@ void paintMenuPicture(BITMAP* menu, BITMAP* picture);
 // The labels in one colour (a packed named colour).
 void drawMenuLabels(BITMAP* menu, int colour);
 
-// One pass of the menu loop: Escape, hover and click tests, the redraw and,
-// when present is true or the pass ends the menu, the present of the menu
-// bitmap on the screen (the loop presents at the picture rate only).
+// One pass of the menu loop: Escape, hover and click tests, the keys, the
+// redraw and the present of the menu bitmap on the screen: when present is
+// true (the pointer moved), when the labels were drawn anew (a key, the
+// pad or the pointer moved the highlight) and a picture is due, and on the
+// pass that ends the menu.
 void menuPass(Game& game, BITMAP* menu, MenuState& state, bool present = true);
 
 // Back from the Options screen: the labels drawn again where the options

@@ -2,13 +2,11 @@
 
 #include <allegro.h>
 
-#include "support/Display.h"
-#include "support/CloseButton.h"
 #include "support/DepthColour.h"
 #include "support/Display.h"
-#include "support/Fatal.h"
 #include "support/InputSeam.h"
 #include "support/NamedColour.h"
+#include "support/ScreenSwitch.h"
 
 namespace {
 
@@ -17,7 +15,6 @@ const int FIRST_Y = 380;
 const int LINE_SPACING = 20;
 const int BAND_HALF_HEIGHT = 10;
 const int AREA_TOP = 310;
-const int MENU_SCALE_LIMIT = 4;
 const int MUSIC_STEP = 10;
 
 int lineY(int line)
@@ -40,24 +37,28 @@ int wrap(int value, int low, int high)
     return value < low ? high : value > high ? low : value;
 }
 
-// A change of screen or scale sets the mode again; when the new one cannot
-// be had the old one comes back.
-bool setModeFor(const Settings& settings)
+int clamp(int value, int low, int high)
 {
-    bool wasFullscreen = false;
-    int wasScale = displayScale();
-    wasFullscreen = displayFullscreen();
-    setDisplayOptions(settings.fullscreen, displayScaleOf(settings));
-    if (setDisplayMode(screenWidth, screenHeight) >= 0) {
-        installCloseButton();
-        return true;
+    return value < low ? low : value > high ? high : value;
+}
+
+// The largest scale the menu offers: the largest that fits (a window the
+// desktop's room for it, the whole screen the screen), at most 4.
+int largestScaleOffered(bool fullscreen)
+{
+    int fits = largestScaleThatFits(fullscreen);
+    return fits < MENU_SCALE_LIMIT ? fits : MENU_SCALE_LIMIT;
+}
+
+// A change of screen or scale sets the mode again; when the new one cannot
+// be had the old one comes back. The scale shown is then the one in effect.
+bool setModeFor(Settings& settings)
+{
+    if (!setModeForSettings(settings)) {
+        return false;
     }
-    setDisplayOptions(wasFullscreen, wasScale);
-    if (setDisplayMode(screenWidth, screenHeight) < 0) {
-        failVideoMode();
-    }
-    installCloseButton();
-    return false;
+    settings.scale = displayScale();
+    return true;
 }
 
 void change(OptionsState& state, int line, int step, DisplayApply applyDisplay)
@@ -67,10 +68,14 @@ void change(OptionsState& state, int line, int step, DisplayApply applyDisplay)
         return;
     }
     Settings was = state.chosen;
-    state.chosen = stepOption(state.chosen, line, step);
+    state.chosen = stepOption(state.chosen, line, step, state.scaleLimit);
     if (line == OPTION_SCREEN || line == OPTION_SCALE) {
         if (!applyDisplay(state.chosen)) {
             state.chosen = was;
+        } else if (line == OPTION_SCALE) {
+            state.scaleStepped = true;
+        } else {
+            state.scaleLimit = largestScaleOffered(state.chosen.fullscreen);
         }
         // A new mode starts with a blank screen, and the pointer's place in
         // the picture changes with the scale: that is no move of the player's.
@@ -109,8 +114,9 @@ std::string optionText(const Settings& settings, int line)
     }
 }
 
-Settings stepOption(const Settings& settings, int line, int step)
+Settings stepOption(const Settings& settings, int line, int step, int scaleLimit)
 {
+    int limit = scaleLimit < 1 ? 1 : scaleLimit;
     Settings next = settings;
     switch (line) {
     case OPTION_SCREEN:
@@ -119,8 +125,7 @@ Settings stepOption(const Settings& settings, int line, int step)
     case OPTION_SCALE:
         // A larger scale from the file or the command line counts as just
         // past the last.
-        next.scale = wrap((settings.scale > MENU_SCALE_LIMIT ? MENU_SCALE_LIMIT + 1 : settings.scale) + step, 1,
-                          MENU_SCALE_LIMIT);
+        next.scale = wrap((settings.scale > limit ? limit + 1 : settings.scale) + step, 1, limit);
         next.scaleChosen = true;
         break;
     case OPTION_MUSIC:
@@ -128,7 +133,7 @@ Settings stepOption(const Settings& settings, int line, int step)
         // nearest ten that way.
         next.musicVolume = step > 0 ? (settings.musicVolume / MUSIC_STEP + 1) * MUSIC_STEP
                                     : (settings.musicVolume + MUSIC_STEP - 1) / MUSIC_STEP * MUSIC_STEP - MUSIC_STEP;
-        next.musicVolume = next.musicVolume > 100 ? 0 : next.musicVolume < 0 ? 100 : next.musicVolume;
+        next.musicVolume = clamp(next.musicVolume, 0, 100);
         break;
     case OPTION_EFFECTS:
         next.soundEffects = !settings.soundEffects;
@@ -197,16 +202,35 @@ void runOptionsScreen(BITMAP* menu)
 {
     OptionsState state;
     state.chosen = runSettings();
+    state.chosen.scale = displayScale();
+    state.scaleLimit = largestScaleOffered(state.chosen.fullscreen);
     PointerWatch watch;
     startLoop();
     while (!state.back) {
         inputPass();
+        if (switchScreenIfAsked()) {
+            // Alt+Enter: the screen line and the scale as they now are.
+            state.chosen.fullscreen = runSettings().fullscreen;
+            state.chosen.scale = displayScale();
+            state.scaleLimit = largestScaleOffered(state.chosen.fullscreen);
+            state.dirty = true;
+            state.lastPointerX = pointerX();
+            state.lastPointerY = pointerY();
+        }
         optionsPass(menu, state, setModeFor, watch.presentNow());
         finishPass();
     }
-    if (state.chosen.fullscreen != runSettings().fullscreen || state.chosen.scale != runSettings().scale ||
-        state.chosen.musicVolume != runSettings().musicVolume ||
-        state.chosen.soundEffects != runSettings().soundEffects) {
-        changeSettings(state.chosen);
+    // The scale is kept as the player set it here; one they did not touch
+    // stays as it was (a larger one from the file, lowered to fit this
+    // screen, is not written over).
+    Settings kept = state.chosen;
+    if (!state.scaleStepped) {
+        kept.scale = runSettings().scale;
+        kept.scaleChosen = runSettings().scaleChosen;
+    }
+    if (kept.fullscreen != runSettings().fullscreen || kept.scale != runSettings().scale ||
+        kept.scaleChosen != runSettings().scaleChosen || kept.musicVolume != runSettings().musicVolume ||
+        kept.soundEffects != runSettings().soundEffects) {
+        changeSettings(kept);
     }
 }
