@@ -1,17 +1,16 @@
 # Run by CPack on the staged package before it is built: Debian keeps games
-# in /usr/games, so the game and its level checker move there from /usr/bin. The game finds
-# its data from its own folder (../share/holly-hollow), the same from both.
-# The compiler's version notes (.comment), which cpack's plain strip keeps,
-# go as well.
+# in /usr/games, so the game moves there from /usr/bin, as the Debian source
+# package's rules install it; the level checker, a tool, stays in /usr/bin.
+# The game finds its data from its own folder (../share/holly-hollow), the
+# same from both. The compiler's version notes (.comment), which cpack's
+# plain strip keeps, go as well.
 set(staged ${CPACK_TEMPORARY_DIRECTORY}/usr)
-foreach(program holly-hollow holly-check)
-  if(EXISTS ${staged}/bin/${program})
-    file(MAKE_DIRECTORY ${staged}/games)
-    file(RENAME ${staged}/bin/${program} ${staged}/games/${program})
-    execute_process(COMMAND objcopy --remove-section=.comment ${staged}/games/${program})
+if(EXISTS ${staged}/bin/holly-hollow)
+  file(MAKE_DIRECTORY ${staged}/games)
+  file(RENAME ${staged}/bin/holly-hollow ${staged}/games/holly-hollow)
+endif()
+foreach(program games/holly-hollow bin/holly-check)
+  if(EXISTS ${staged}/${program})
+    execute_process(COMMAND objcopy --remove-section=.comment ${staged}/${program})
   endif()
 endforeach()
-file(GLOB left ${staged}/bin/*)
-if(NOT left)
-  file(REMOVE_RECURSE ${staged}/bin)
-endif()

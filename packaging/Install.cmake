@@ -1,16 +1,19 @@
 # Installing the game (cmake --install) and packaging it for Debian
-# (cpack -G DEB). Included from the top-level CMakeLists.txt.
+# (cpack -G DEB; the Debian source package in debian/ builds with the same
+# rules). Included from the top-level CMakeLists.txt.
 #
 # Under the prefix:
-#   bin/holly-hollow
+#   bin/holly-hollow                            (games/ in the Debian packages)
+#   bin/holly-check
 #   share/holly-hollow/Data/...                 pictures, songs, levels
 #   share/holly-hollow/freepats-gus.cfg         the songs' patch list (when
 #                                               freepats was there to build it)
 #   share/applications/org.hollyhollow.HollyHollow.desktop
 #   share/icons/hicolor/<N>x<N>/apps/holly-hollow.png
 #   share/metainfo/org.hollyhollow.HollyHollow.metainfo.xml
-#   share/man/man6/holly-hollow.6.gz
-#   share/doc/holly-hollow/{copyright,changelog.gz}
+#   share/icons/hicolor/scalable/apps/holly-hollow.svg
+#   share/man/man6/{holly-hollow,holly-check}.6.gz
+#   share/doc/holly-hollow/{copyright,changelog.gz}  (from debian/)
 #   share/lintian/overrides/holly-hollow
 # The game finds its data and patch list from its own folder
 # (<prefix>/bin/../share/holly-hollow), so any prefix works, and so does a
@@ -20,6 +23,11 @@ include(GNUInstallDirs)
 set(HOLLY_APP_ID org.hollyhollow.HollyHollow)
 set(HOLLY_DATA_DESTINATION ${CMAKE_INSTALL_DATADIR}/holly-hollow)
 set(HOLLY_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
+# The copyright and the changelog have one home, the Debian source package's.
+set(HOLLY_DEBIAN_DIR ${CMAKE_SOURCE_DIR}/debian)
+# Where the game goes under the prefix: bin unless told (the Debian source
+# package's rules put it in games, as Debian keeps its games in /usr/games).
+set(HOLLY_GAME_INSTALL_DIR ${CMAKE_INSTALL_BINDIR} CACHE STRING "Folder under the prefix the game is installed in")
 set(HOLLY_GENERATED_DIR ${CMAKE_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${HOLLY_GENERATED_DIR})
 
@@ -32,7 +40,7 @@ configure_file(${HOLLY_PACKAGING_DIR}/holly-check.6 ${HOLLY_GENERATED_DIR}/holly
 # Compressed as Debian wants them: gzip -9, no name or time stamp inside.
 foreach(plain holly-hollow.6 holly-check.6 changelog)
   if(plain STREQUAL "changelog")
-    set(source ${HOLLY_PACKAGING_DIR}/changelog)
+    set(source ${HOLLY_DEBIAN_DIR}/changelog)
   else()
     set(source ${HOLLY_GENERATED_DIR}/${plain})
   endif()
@@ -51,7 +59,7 @@ target_compile_definitions(holly PUBLIC $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE
 target_link_options(holly-hollow PRIVATE -Wl,-z,relro -Wl,-z,now)
 target_link_options(holly-check PRIVATE -Wl,-z,relro -Wl,-z,now)
 
-install(TARGETS holly-hollow RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS holly-hollow RUNTIME DESTINATION ${HOLLY_GAME_INSTALL_DIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/Data DESTINATION ${HOLLY_DATA_DESTINATION})
 # Written beside the executable by make-allegro-cfg.sh at build time.
 install(FILES ${CMAKE_BINARY_DIR}/freepats-gus.cfg DESTINATION ${HOLLY_DATA_DESTINATION} OPTIONAL)
@@ -66,7 +74,7 @@ install(FILES ${HOLLY_GENERATED_DIR}/holly-hollow.6.gz ${HOLLY_GENERATED_DIR}/ho
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${HOLLY_PACKAGING_DIR}/lintian-overrides
         DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME holly-hollow)
-install(FILES ${HOLLY_PACKAGING_DIR}/copyright ${HOLLY_GENERATED_DIR}/changelog.gz
+install(FILES ${HOLLY_DEBIAN_DIR}/copyright ${HOLLY_GENERATED_DIR}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/holly-hollow)
 
 # --- Level tools -----------------------------------------------------------

@@ -5,9 +5,10 @@
 set -eu
 
 RUN_PACKAGES="build-essential cmake pkg-config liballegro4-dev libx11-dev libpng-dev freepats"
-# dpkg-shlibdeps (dpkg-dev) and file find the package's dependencies.
-PACKAGE_PACKAGES="$RUN_PACKAGES dpkg-dev file"
-TEST_PACKAGES="$PACKAGE_PACKAGES ccache lintian desktop-file-utils appstream man-db libgtest-dev clang libclang-rt-14-dev valgrind xvfb xdotool imagemagick x11-apps x11-utils openbox wmctrl timidity sox python3-pil tiled"
+# The package is built by dpkg-buildpackage (dpkg-dev) with debhelper;
+# dpkg-shlibdeps and file find its dependencies.
+PACKAGE_PACKAGES="$RUN_PACKAGES dpkg-dev debhelper file"
+TEST_PACKAGES="$PACKAGE_PACKAGES ccache lintian autopkgtest librsvg2-bin xauth desktop-file-utils appstream man-db libgtest-dev clang libclang-rt-14-dev valgrind xvfb xdotool imagemagick x11-apps x11-utils openbox wmctrl timidity sox python3-pil tiled"
 
 case "${1:-run}" in
   run) wanted=$RUN_PACKAGES ;;

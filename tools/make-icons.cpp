@@ -1,8 +1,10 @@
 // Draws the game's launcher icons from its own character sheet: the player
 // elf standing and facing the viewer, on a transparent background, scaled
-// up by whole pixels to each size of the desktop's icon theme (or, for a
-// size smaller than the elf, shrunk with each pixel the average of what it
-// covers). Writes OUTPUT/<N>x<N>/apps/holly-hollow.png for every size.
+// up by whole pixels to each size of the desktop's icon theme that holds it,
+// and shrunk by averaging to the sizes too small for it (16, 24, 32). Writes
+// OUTPUT/<N>x<N>/apps/holly-hollow.png for every size, and
+// OUTPUT/scalable/apps/holly-hollow.svg: the frame's pixels as squares, one
+// rectangle a run of a colour along a row, for any size.
 //
 //   make-icons Data/GFX/elf.pcx packaging/icons/hicolor [src/app/WindowIcon.xpm [src/app/WindowIcons.h]]
 //
@@ -27,7 +29,7 @@
 
 namespace {
 
-const int ICON_SIZES[] = {48, 64, 128, 256};
+const int ICON_SIZES[] = {16, 24, 32, 48, 64, 128, 256};
 const int WINDOW_ICON_SIZE = 48;
 const int DESKTOP_ICON_SIZES[] = {16, 32, 48};
 
@@ -60,68 +62,13 @@ bool isMask(BITMAP* sheet, int x, int y)
     return getr24(c) == 255 && getg24(c) == 0 && getb24(c) == 255;
 }
 
-struct Box {
+// Where the frame's drawn pixels lie (magenta cut away).
+struct Bounds {
     int left, top, width, height;
+    int longest() const { return width > height ? width : height; }
 };
 
-// How much of the unit cell at i the span [from, to) covers.
-double overlap(int i, double from, double to)
-{
-    double low = from > i ? from : i;
-    double high = to < i + 1 ? to : i + 1;
-    return high > low ? high - low : 0.0;
-}
-
-// The drawn part of the frame shrunk to fit size, centred: each icon pixel
-// the average of the frame pixels it covers (by area), magenta counting as
-// transparent, the colours weighted by how opaque they are.
-std::vector<Pixel> shrinkIcon(BITMAP* sheet, const Box& box, int size)
-{
-    int longest = box.width > box.height ? box.width : box.height;
-    double ratio = static_cast<double>(size) / longest;
-    int outWidth = static_cast<int>(box.width * ratio + 0.5);
-    int outHeight = static_cast<int>(box.height * ratio + 0.5);
-    int offsetX = (size - outWidth) / 2;
-    int offsetY = (size - outHeight) / 2;
-    std::vector<Pixel> pixels(static_cast<size_t>(size) * size, Pixel{0, 0, 0, 0});
-    for (int y = 0; y < outHeight; y++) {
-        double top = y / ratio;
-        double bottom = (y + 1) / ratio;
-        for (int x = 0; x < outWidth; x++) {
-            double left = x / ratio;
-            double right = (x + 1) / ratio;
-            double area = 0, alpha = 0, red = 0, green = 0, blue = 0;
-            for (int fy = static_cast<int>(top); fy < bottom && fy < box.height; fy++) {
-                for (int fx = static_cast<int>(left); fx < right && fx < box.width; fx++) {
-                    double weight = overlap(fx, left, right) * overlap(fy, top, bottom);
-                    area += weight;
-                    int sx = FRAME_X + box.left + fx;
-                    int sy = FRAME_Y + box.top + fy;
-                    if (isMask(sheet, sx, sy)) {
-                        continue;
-                    }
-                    int c = getpixel(sheet, sx, sy);
-                    alpha += weight;
-                    red += weight * getr24(c);
-                    green += weight * getg24(c);
-                    blue += weight * getb24(c);
-                }
-            }
-            if (alpha <= 0) {
-                continue;
-            }
-            pixels[static_cast<size_t>(y + offsetY) * size + x + offsetX] =
-                Pixel{static_cast<uint8_t>(red / alpha + 0.5), static_cast<uint8_t>(green / alpha + 0.5),
-                      static_cast<uint8_t>(blue / alpha + 0.5), static_cast<uint8_t>(255 * alpha / area + 0.5)};
-        }
-    }
-    return pixels;
-}
-
-// The frame's drawn pixels, magenta cut away, scaled by the largest whole
-// factor that fits and centred on a transparent square; shrunk when even
-// the frame itself does not fit.
-std::vector<Pixel> drawIcon(BITMAP* sheet, int size)
+Bounds drawnBounds(BITMAP* sheet)
 {
     int left = FRAME_W, right = -1, top = FRAME_H, bottom = -1;
     for (int y = 0; y < FRAME_H; y++) {
@@ -134,30 +81,143 @@ std::vector<Pixel> drawIcon(BITMAP* sheet, int size)
             }
         }
     }
-    int width = right - left + 1;
-    int height = bottom - top + 1;
-    int longest = width > height ? width : height;
-    int factor = size / longest;
-    if (factor < 1) {
-        return shrinkIcon(sheet, Box{left, top, width, height}, size);
+    return Bounds{left, top, right - left + 1, bottom - top + 1};
+}
+
+// The frame's pixel at (x, y) of the drawn area; alpha 0 where it is masked.
+Pixel framePixel(BITMAP* sheet, const Bounds& b, int x, int y)
+{
+    int sx = FRAME_X + b.left + x;
+    int sy = FRAME_Y + b.top + y;
+    if (isMask(sheet, sx, sy)) {
+        return Pixel{0, 0, 0, 0};
     }
-    int offsetX = (size - width * factor) / 2;
-    int offsetY = (size - height * factor) / 2;
+    int c = getpixel(sheet, sx, sy);
+    return Pixel{static_cast<uint8_t>(getr24(c)), static_cast<uint8_t>(getg24(c)), static_cast<uint8_t>(getb24(c)),
+                 255};
+}
+
+// The drawn pixels scaled by the largest whole factor that fits and
+// centred on a transparent square.
+std::vector<Pixel> enlargedIcon(BITMAP* sheet, const Bounds& b, int size)
+{
+    int factor = size / b.longest();
+    int offsetX = (size - b.width * factor) / 2;
+    int offsetY = (size - b.height * factor) / 2;
     std::vector<Pixel> pixels(static_cast<size_t>(size) * size, Pixel{0, 0, 0, 0});
     for (int y = 0; y < size; y++) {
         for (int x = 0; x < size; x++) {
-            int frameX = left + (x - offsetX) / factor;
-            int frameY = top + (y - offsetY) / factor;
-            if (x < offsetX || y < offsetY || frameX > right || frameY > bottom ||
-                isMask(sheet, FRAME_X + frameX, FRAME_Y + frameY)) {
+            if (x < offsetX || y < offsetY) {
                 continue;
             }
-            int c = getpixel(sheet, FRAME_X + frameX, FRAME_Y + frameY);
-            pixels[y * size + x] = Pixel{static_cast<uint8_t>(getr24(c)), static_cast<uint8_t>(getg24(c)),
-                                         static_cast<uint8_t>(getb24(c)), 255};
+            int frameX = (x - offsetX) / factor;
+            int frameY = (y - offsetY) / factor;
+            if (frameX < b.width && frameY < b.height) {
+                pixels[y * size + x] = framePixel(sheet, b, frameX, frameY);
+            }
         }
     }
     return pixels;
+}
+
+// The overlap of [a, a + n) and [c, c + m).
+int overlap(int a, int n, int c, int m)
+{
+    int from = a > c ? a : c;
+    int to = a + n < c + m ? a + n : c + m;
+    return to > from ? to - from : 0;
+}
+
+// The drawn pixels shrunk to fit a square smaller than their longest side,
+// centred: each icon pixel is the average of the frame area it covers
+// (colours weighted by their coverage, alpha the covered share). Counted in
+// whole units, a frame pixel size x size of them and an icon pixel
+// longest x longest, so the sums are exact and every run gives the same
+// bytes.
+std::vector<Pixel> shrunkIcon(BITMAP* sheet, const Bounds& b, int size)
+{
+    const int longest = b.longest();
+    const int offsetX = (size * longest - b.width * size) / 2;
+    const int offsetY = (size * longest - b.height * size) / 2;
+    const uint64_t cell = static_cast<uint64_t>(longest) * longest;
+    std::vector<Pixel> pixels(static_cast<size_t>(size) * size, Pixel{0, 0, 0, 0});
+    for (int y = 0; y < size; y++) {
+        for (int x = 0; x < size; x++) {
+            uint64_t covered = 0, red = 0, green = 0, blue = 0;
+            for (int fy = 0; fy < b.height; fy++) {
+                int rows = overlap(y * longest, longest, offsetY + fy * size, size);
+                for (int fx = 0; rows > 0 && fx < b.width; fx++) {
+                    int area = rows * overlap(x * longest, longest, offsetX + fx * size, size);
+                    Pixel p = framePixel(sheet, b, fx, fy);
+                    if (area == 0 || p.a == 0) {
+                        continue;
+                    }
+                    covered += area;
+                    red += static_cast<uint64_t>(area) * p.r;
+                    green += static_cast<uint64_t>(area) * p.g;
+                    blue += static_cast<uint64_t>(area) * p.b;
+                }
+            }
+            if (covered == 0) {
+                continue;
+            }
+            auto average = [covered](uint64_t sum) { return static_cast<uint8_t>((sum + covered / 2) / covered); };
+            pixels[y * size + x] = Pixel{average(red), average(green), average(blue),
+                                         static_cast<uint8_t>((covered * 255 + cell / 2) / cell)};
+        }
+    }
+    return pixels;
+}
+
+std::vector<Pixel> drawIcon(BITMAP* sheet, int size)
+{
+    Bounds b = drawnBounds(sheet);
+    return size >= b.longest() ? enlargedIcon(sheet, b, size) : shrunkIcon(sheet, b, size);
+}
+
+// The frame as an SVG picture: one square a pixel, a run of one colour along
+// a row drawn as one rectangle, on a transparent square whose side is the
+// frame's longest side, the elf centred (half-pixel offsets written as .5).
+bool writeSvg(const std::string& path, BITMAP* sheet)
+{
+    Bounds b = drawnBounds(sheet);
+    const int side = b.longest();
+    const int twiceX = side - b.width;  // twice the left margin
+    const int twiceY = side - b.height;
+    auto half = [](int twice, int whole) {
+        int doubled = twice + 2 * whole;
+        return std::to_string(doubled / 2) + (doubled % 2 != 0 ? ".5" : "");
+    };
+    FILE* out = std::fopen(path.c_str(), "w");
+    if (out == nullptr) {
+        return false;
+    }
+    std::fprintf(out, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    std::fprintf(out, "<!-- The Holly Hollow elf, drawn by tools/make-icons from Data/GFX/elf.pcx. -->\n");
+    std::fprintf(out,
+                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" viewBox=\"0 0 %d %d\" "
+                 "shape-rendering=\"crispEdges\">\n",
+                 side * 4, side * 4, side, side);
+    for (int y = 0; y < b.height; y++) {
+        for (int x = 0; x < b.width;) {
+            Pixel p = framePixel(sheet, b, x, y);
+            int run = 1;
+            while (x + run < b.width) {
+                Pixel q = framePixel(sheet, b, x + run, y);
+                if (q.a != p.a || q.r != p.r || q.g != p.g || q.b != p.b) {
+                    break;
+                }
+                run++;
+            }
+            if (p.a != 0) {
+                std::fprintf(out, "<rect x=\"%s\" y=\"%s\" width=\"%d\" height=\"1\" fill=\"#%02x%02x%02x\"/>\n",
+                             half(twiceX, x).c_str(), half(twiceY, y).c_str(), run, p.r, p.g, p.b);
+            }
+            x += run;
+        }
+    }
+    std::fprintf(out, "</svg>\n");
+    return std::fclose(out) == 0;
 }
 
 // A character code for colour number i of the XPM: two printable
@@ -212,6 +272,14 @@ bool writeXpm(const std::string& path, const std::vector<Pixel>& pixels, int siz
     return std::fclose(out) == 0;
 }
 
+void makeFolders(const std::string& path)
+{
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        mkdir(path.substr(0, slash).c_str(), 0755);
+    }
+    mkdir(path.c_str(), 0755);
+}
+
 // The icons of DESKTOP_ICON_SIZES as the _NET_WM_ICON property holds them:
 // for each, its width and height, then its pixels row by row as 0xAARRGGBB.
 bool writeDesktopIcons(const std::string& path, BITMAP* sheet)
@@ -242,14 +310,6 @@ bool writeDesktopIcons(const std::string& path, BITMAP* sheet)
     return std::fclose(out) == 0;
 }
 
-void makeFolders(const std::string& path)
-{
-    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
-        mkdir(path.substr(0, slash).c_str(), 0755);
-    }
-    mkdir(path.c_str(), 0755);
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -276,6 +336,12 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "could not write %s\n", path.c_str());
             return 1;
         }
+    }
+    std::string scalable = std::string(argv[2]) + "/scalable/apps";
+    makeFolders(scalable);
+    if (!writeSvg(scalable + "/holly-hollow.svg", sheet)) {
+        std::fprintf(stderr, "could not write %s/holly-hollow.svg\n", scalable.c_str());
+        return 1;
     }
     if (argc >= 4 && !writeXpm(argv[3], drawIcon(sheet, WINDOW_ICON_SIZE), WINDOW_ICON_SIZE)) {
         std::fprintf(stderr, "could not write %s\n", argv[3]);

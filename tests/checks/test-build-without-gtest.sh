@@ -3,7 +3,9 @@
 # game and its tools configure and build, the unit tests are left out with
 # a note. That build uses Debian's build flags, as the package's does, and
 # the game comes out hardened (stack protector, fortified calls). A build with HOLLY_BUILD_TESTS=OFF (the package's, and the
-# README's install route) registers no tests and builds no test program.
+# README's install route) registers no tests and builds no test program;
+# with HOLLY_BUILD_TOOLS=OFF as well (the package's) only the game and the
+# level checker are built.
 set -u
 SOURCE_DIR=$(cd "$2" && pwd)
 WORK=$(mktemp -d /tmp/holly-nogtest.XXXXXX)
@@ -28,13 +30,17 @@ cmake --build "$WORK/no-gtest" --target help | grep -q "unit-tests" && fail "a u
 symbols=$(nm -D "$WORK/no-gtest/holly-hollow")
 echo "$symbols" | grep -q "__stack_chk_fail" || fail "the game is built without the stack protector"
 echo "$symbols" | grep -qE "__[a-z]+_chk" || fail "the game is built without fortified calls"
-grep -q -- "-DHOLLY_DEBIAN_BUILD_FLAGS=ON" "$SOURCE_DIR/scripts/make-package.sh" ||
-  fail "the package build does not use Debian's build flags"
 
 cmake -S "$SOURCE_DIR" -B "$WORK/install" -DCMAKE_BUILD_TYPE=Release -DHOLLY_BUILD_TESTS=OFF \
   >"$WORK/configure-install.out" 2>&1 || fail "configure with HOLLY_BUILD_TESTS=OFF failed"
 cmake --build "$WORK/install" --target help | grep -q "unit-tests" && fail "HOLLY_BUILD_TESTS=OFF still makes unit-tests"
 tests=$(cd "$WORK/install" && ctest -N 2>/dev/null | sed -n 's/^Total Tests: //p')
 [ "${tests:-0}" = 0 ] || fail "HOLLY_BUILD_TESTS=OFF registers $tests tests"
-grep -q -- "-DHOLLY_BUILD_TESTS=OFF" "$SOURCE_DIR/scripts/make-package.sh" || fail "the package build builds the tests"
+grep -q -- "-DHOLLY_BUILD_TESTS=OFF" "$SOURCE_DIR/debian/rules" || fail "the package build builds the tests"
+cmake -S "$SOURCE_DIR" -B "$WORK/package" -DCMAKE_BUILD_TYPE=Release -DHOLLY_BUILD_TESTS=OFF -DHOLLY_BUILD_TOOLS=OFF \
+  >"$WORK/configure-package.out" 2>&1 || fail "configure with HOLLY_BUILD_TOOLS=OFF failed"
+targets=$(cmake --build "$WORK/package" --target help)
+echo "$targets" | grep -qE '(make|bench)-' && fail "HOLLY_BUILD_TOOLS=OFF still makes the data tools"
+echo "$targets" | grep -q 'holly-check' || fail "HOLLY_BUILD_TOOLS=OFF leaves out the level checker"
+grep -q -- "-DHOLLY_BUILD_TOOLS=OFF" "$SOURCE_DIR/debian/rules" || fail "the package build builds the data tools"
 echo "PASS"
