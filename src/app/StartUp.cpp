@@ -82,7 +82,6 @@ void installSound()
     useInstalledPatches();
     reserve_voices(32, -1);
     if (probeSound(DIGI_AUTODETECT, MIDI_AUTODETECT) == 0) {
-        setSoundDevicePresent(digi_card != DIGI_NONE);
         return;
     }
     fprintf(stderr, "holly-hollow: no sound device: the game plays on without its songs and sounds\n");
@@ -91,7 +90,6 @@ void installSound()
     if (probeSound(DIGI_NONE, MIDI_NONE) != 0) {
         failWithReport("ERROR:  Failed to install sound.  Terminating program.\n");
     }
-    setSoundDevicePresent(false);
     setSoundAbsenceSaid(true);
 }
 

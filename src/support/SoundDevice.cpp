@@ -2,20 +2,9 @@
 
 namespace {
 
-bool devicePresent = false;
 bool absenceSaid = false;
 
 } // namespace
-
-bool soundDevicePresent()
-{
-    return devicePresent;
-}
-
-void setSoundDevicePresent(bool present)
-{
-    devicePresent = present;
-}
 
 bool soundAbsenceSaid()
 {

@@ -299,11 +299,19 @@ use_copy() {
 # _NET_SUPPORTING_WM_CHECK). Its settings are a scratch folder's own.
 start_window_manager() {
   command -v openbox >/dev/null || fail "openbox is missing (scripts/install-deps.sh test installs it)"
-  XDG_CONFIG_HOME="$WORK/wm-config" openbox --sm-disable >"$WORK/openbox.out" 2>&1 &
-  EXTRA_PIDS="${EXTRA_PIDS:-} $!"
-  for _ in $(seq 1 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
-    sleep 0.1
+  # On a busy machine openbox can miss a display that has just opened: it is
+  # started again (up to three times) when it gave up.
+  for _ in 1 2 3; do
+    XDG_CONFIG_HOME="$WORK/wm-config" openbox --sm-disable >"$WORK/openbox.out" 2>&1 &
+    local wm=$!
+    EXTRA_PIDS="${EXTRA_PIDS:-} $wm"
+    for _ in $(seq 1 100); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+      kill -0 "$wm" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -0 "$wm" 2>/dev/null && break
+    sleep 1
   done
   fail "openbox did not start: $(tail -n 3 "$WORK/openbox.out" | tr '\n' ' ')"
 }

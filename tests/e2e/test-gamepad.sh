@@ -8,9 +8,9 @@
 # install_joystick and poll_joystick.
 #
 # For each pad: the other family's Start (a stick's click or a trigger
-# button on this pad) leaves the title alone, Start leaves it. In the menu
-# the untouched pad highlights no label, so Start picks nothing; the cross
-# down highlights New Game and Start picks it. In the village the pad
+# button on this pad) leaves the title alone, Start leaves it. The menu
+# opens with New Game lit, the untouched pad moves the highlight nowhere,
+# and Start picks New Game. In the village the pad
 # untouched for 3 s, then its right stick and both triggers pushed all the
 # way, then its left stick nudged inside the dead zone, leave the elf where
 # it started. Unplugged with the cross held right, the pad lets the elf
@@ -101,17 +101,13 @@ play() {
     menu_shown "$family-menu" && break
   done
   menu_shown "$family-menu" || fail "$family: Start did not leave the title"
-  # Untouched, the pad highlights no label, so Start picks nothing (a pad
-  # leaning up would have run the highlight round to Options); the cross's
-  # first step down highlights the top label, New Game, and Start picks it.
+  # The menu opens with New Game lit. Untouched, the pad moves no highlight
+  # (a pad leaning up would have run it round to Options): after a rest the
+  # labels are as they opened, and Start then picks New Game.
   sleep 1.5
-  press "$start"
-  sleep 1
   screenshot "$family-menu-untouched"
   changed=$(region_change "$family-menu" "$family-menu-untouched" 640x180+0+300)
-  [ "$changed" -lt 100 ] || fail "$family: Start after the pad rested picked a label ($changed pixels of the labels changed)"
-  hold 7 32767 0.3
-  sleep 0.3
+  [ "$changed" -lt 100 ] || fail "$family: the resting pad moved the menu's highlight ($changed pixels of the labels changed)"
   for _ in $(seq 1 5); do
     press "$start"
     sleep 3

@@ -95,11 +95,6 @@ void setProgressFile(const std::string& path)
     playerTold = false;
 }
 
-const std::string& progressFile()
-{
-    return keptFile;
-}
-
 std::string defaultProgressFile()
 {
     std::string folder = gameDataFolder();

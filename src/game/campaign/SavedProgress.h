@@ -34,7 +34,6 @@ bool writeSavedLevel(const std::string& path, const std::string& level, std::str
 // Where this run keeps its progress; "" keeps none (a headless replay, or no
 // home folder). main sets it; tests point it at a scratch file.
 void setProgressFile(const std::string& path);
-const std::string& progressFile();
 // The usual place: <data folder>/progress, "" without a home folder.
 std::string defaultProgressFile();
 
