@@ -73,6 +73,7 @@ int waitForTitleChoice(BITMAP* shown)
         finishPass();
         inputPass();
     }
+    endLoop();
     return choice;
 }
 

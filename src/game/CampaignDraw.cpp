@@ -179,5 +179,6 @@ void Game::showCampaignEnd()
         finishPass();
         inputPass();
     }
+    endLoop();
     destroy_bitmap(picture);
 }

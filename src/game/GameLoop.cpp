@@ -81,6 +81,7 @@ void Game::gameLoop()
         finishPass();
         inputPass();
     }
+    endLoop();
     traceEnd(*this);
 
     for (int i = 0; i < TILE_COUNT; i++) {

@@ -218,10 +218,12 @@ bool Game::mainMenu()
         menuPass(*this, menu, state, watch.presentNow());
         finishPass();
         if (state.openOptions) {
+            endLoop();
             runOptionsScreen(menu);
             backFromOptions(menu, state);
         }
     }
+    endLoop();
     text_mode(gameTextMode);
 
     // The pointer must stop being drawn into the menu bitmap before it goes;

@@ -204,6 +204,7 @@ void runOptionsScreen(BITMAP* menu)
         optionsPass(menu, state, setModeFor, watch.presentNow());
         finishPass();
     }
+    endLoop();
     if (state.chosen.fullscreen != runSettings().fullscreen || state.chosen.scale != runSettings().scale ||
         state.chosen.musicVolume != runSettings().musicVolume ||
         state.chosen.soundEffects != runSettings().soundEffects) {

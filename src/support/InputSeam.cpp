@@ -76,6 +76,7 @@ struct SeamState {
     size_t next = 0;
     int passesPerMillisecond = 1;
     int passInMillisecond = 0;
+    bool inputTaken = false;              // the last call of the pass was inputPass
     bool ended = false;
     char lastKeys[KEY_MAX] = {};
     int lastX = -1;
@@ -669,8 +670,21 @@ void startLoop()
     }
 }
 
+void endLoop()
+{
+    if (seam.passInMillisecond == 0) {
+        return;
+    }
+    seam.passInMillisecond = 0;
+    msClock.fetch_add(1, std::memory_order_relaxed);
+    if (seam.inputTaken) {
+        inputPass();
+    }
+}
+
 void inputPass()
 {
+    seam.inputTaken = true;
     holdEscapeOnClose();
     // A quit signal holds Escape, before the recording looks at the keys so
     // that a replay of it ends the same way.
@@ -786,6 +800,7 @@ void followTimer()
 
 void finishPass()
 {
+    seam.inputTaken = false;
     if (seam.mode == InputMode::REPLAYING) {
         if (++seam.passInMillisecond < seam.passesPerMillisecond) {
             return;

@@ -51,6 +51,12 @@ InputMode inputMode();
 
 // Before the first pass of every loop.
 void startLoop();
+// After the last pass of every loop: a loop that ended within a
+// millisecond's passes (replaying --unpaced) moves the clock on as the
+// paced loop's last pass did, and takes that millisecond's changes when
+// the loop's last call was inputPass, so what runs between two loops
+// (loading a level, the end of play) reads the same clock either way.
+void endLoop();
 // Start of every pass: samples the keys and the pointer (recording) or puts
 // the recorded ones in place (replaying). A replay that has reached its end
 // holds Escape, which ends every loop.
