@@ -16,6 +16,7 @@
 #include "support/Fatal.h"
 #include "support/Gamepad.h"
 #include "support/InputSeam.h"
+#include "support/KeyQueue.h"
 #include "support/Music.h"
 #include "support/Sound.h"
 #include "support/NamedColour.h"
@@ -162,6 +163,7 @@ void startUp()
     if (install_keyboard() != 0) {
         failWithReport("ERROR:  Failed to install keyboard.  Terminating program.\n");
     }
+    watchKeyboard();
     if (install_mouse() < 0) {
         failWithReport("ERROR:  Failed to install mouse.  Terminating program.\n");
     }

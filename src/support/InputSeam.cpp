@@ -20,6 +20,13 @@
 //                           4: Back); the keys it stands for are not also
 //                           written as keys
 //
+// Every change of a key acts in a pass of its own: a pass takes the changes
+// in their order until a key that already changed in it, and that change
+// and the rest wait for the next pass. So a tap shorter than a pass is
+// written "S down K" and "S+1 up K", and a hand-written (or older) "S down
+// K" and "S up K" replays the same way: down in the pass at S, up in the
+// next.
+//
 // KEY is a name (ESC, ENTER, SPACE, LEFT, RIGHT, UP, DOWN, A to Z, 0 to 9,
 // ENTER_PAD) or Allegro's key number. The game clock starts at 0 when the
 // program starts, and STAMPs (0 to 2147483647) never go down. Every line
@@ -30,7 +37,9 @@
 #include "support/InputSeam.h"
 
 #include <allegro.h>
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <cerrno>
 #include <climits>
 #include <chrono>
@@ -42,6 +51,8 @@
 #include "support/Display.h"
 #include "support/Gamepad.h"
 #include "support/InputFile.h"
+#include "support/KeyQueue.h"
+#include "support/Keyboard.h"
 #include "support/QuitSignal.h"
 #include "support/Timing.h"
 
@@ -77,6 +88,7 @@ struct SeamState {
     int passesPerMillisecond = 1;
     int passInMillisecond = 0;
     bool inputTaken = false;              // the last call of the pass was inputPass
+    bool changed[KEY_MAX] = {};           // the keys changed in this pass
     bool ended = false;
     char lastKeys[KEY_MAX] = {};
     int lastX = -1;
@@ -390,9 +402,11 @@ void applyEvent(const InputEvent& event)
     switch (event.kind) {
     case InputEvent::PRESS:
         key[event.key] = 1;
+        seam.changed[event.key] = true;
         break;
     case InputEvent::RELEASE:
         key[event.key] = 0;
+        seam.changed[event.key] = true;
         break;
     case InputEvent::POINTER:
         seam.pointerX = event.x;
@@ -446,14 +460,22 @@ bool pausesHere(const InputEvent& event, int now)
     return event.kind == InputEvent::PAUSE && event.stamp == now;
 }
 
+// A second change of a key in one pass waits for the next pass, as it did
+// when the game was played.
+bool secondChangeOfKey(const InputEvent& event)
+{
+    return (event.kind == InputEvent::PRESS || event.kind == InputEvent::RELEASE) && seam.changed[event.key];
+}
+
 // Puts every recorded change due by now in place, up to a clock jump (which
-// belongs to the end of its pass).
+// belongs to the end of its pass) or a key that already changed in this pass.
 void replayChanges()
 {
     int now = clockNow();
     while (seam.next < seam.events.size()) {
         const InputEvent& event = seam.events[seam.next];
-        if (event.stamp > now || event.kind == InputEvent::CLOCK || pausesHere(event, now)) {
+        if (event.stamp > now || event.kind == InputEvent::CLOCK || pausesHere(event, now)
+            || secondChangeOfKey(event)) {
             break;
         }
         applyEvent(event);
@@ -472,13 +494,37 @@ void onSwitchOut()
     focusLostLive = true;
 }
 
-// A focus loss the library reported counts in the pass that sees it (live
+// Whether the library reported a focus loss that this pass is to see (live
 // and recording; a replay has the recorded ones).
-void takeLiveFocusLoss()
+bool liveFocusLost()
 {
-    if (!focusLostLive.exchange(false) || seam.mode == InputMode::REPLAYING) {
+    return focusLostLive.exchange(false) && seam.mode != InputMode::REPLAYING;
+}
+
+// The keyboard's changes for this pass. Live, the waiting ones; when the
+// window lost the focus, every key is let go (the library tells of no
+// release it cannot see) and the waiting changes are dropped. A replay
+// takes none, but an Escape pressed while it runs in a window ends it.
+void takeKeyboard(bool focusLost)
+{
+    if (seam.mode == InputMode::REPLAYING) {
+        if (dropKeyChanges()) {
+            key[KEY_ESC] = 1;
+        }
         return;
     }
+    takeKeyChanges(seam.changed);
+    if (focusLost) {
+        dropKeyChanges();
+        for (int k = 1; k < KEY_MAX; k++) {
+            key[k] = 0;
+        }
+    }
+}
+
+// A focus loss counts in the pass that sees it, and a recording notes it.
+void noteFocusLoss()
+{
     focusLostSeen = true;
     InputEvent event;
     event.stamp = clockNow();
@@ -685,6 +731,9 @@ void endLoop()
 void inputPass()
 {
     seam.inputTaken = true;
+    std::fill(std::begin(seam.changed), std::end(seam.changed), false);
+    bool focusLost = liveFocusLost();
+    takeKeyboard(focusLost);
     holdEscapeOnClose();
     // A quit signal holds Escape, before the recording looks at the keys so
     // that a replay of it ends the same way.
@@ -702,7 +751,11 @@ void inputPass()
         }
     }
     padPass();
-    takeLiveFocusLoss();
+    if (focusLost) {
+        noteFocusLoss();
+    }
+    noteKeyChanges();
+    settleKeys();
 }
 
 void noteLoadedLevel(int rank)
@@ -734,6 +787,8 @@ void pausePass()
         std::this_thread::sleep_for(std::chrono::milliseconds(PAUSE_REST_MS));
         return;
     }
+    std::fill(std::begin(seam.changed), std::end(seam.changed), false);
+    takeKeyboard(false);
     holdEscapeOnClose();
     // The clock stands still: the recorded changes come one a pass, whatever
     // their stamps say. A clock jump cannot happen in a pause.
@@ -751,6 +806,8 @@ void pausePass()
     if (seam.ended) {
         key[KEY_ESC] = 1;
     }
+    noteKeyChanges();
+    settleKeys();
 }
 
 void resumeAfterPause()
@@ -759,6 +816,8 @@ void resumeAfterPause()
     if (seam.mode == InputMode::REPLAYING) {
         replayChanges();
         padPass();
+        noteKeyChanges();
+        settleKeys();
     } else if (followingTimer) {
         followTimer();
     }

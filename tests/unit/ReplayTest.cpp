@@ -499,6 +499,32 @@ TEST(ShippedLevelReplay, SpaceScenariosKeepTheirFacts)
     EXPECT_EQ(cellColumn(shot.back().elfX), 45);
 }
 
+// A press and release one pass saw (both at one stamp, as a game wrote a
+// short press before every change had a pass of its own) act as the
+// played game acted: the press in its pass, the release in the next.
+TEST(ShippedLevelReplay, APressAndReleaseWithinOnePassActAsTheyDidInPlay)
+{
+    std::string output;
+    // Escape ends the game and the program in the pass that saw it: one end
+    // line, at 2000, and the walk written after it never comes.
+    std::vector<TraceLine> escape = replay("escape-one-pass.txt", "", output);
+    ASSERT_FALSE(escape.empty()) << output;
+    EXPECT_LE(escape.back().clock, 2000);
+    size_t ends = 0;
+    for (size_t at = output.find("end frame"); at != std::string::npos; at = output.find("end frame", at + 1)) {
+        ends++;
+    }
+    EXPECT_EQ(ends, 1u) << output.substr(output.size() > 2000 ? output.size() - 2000 : 0);
+    EXPECT_NE(output.find("end frame 0 clock 2000 elf 816 592 "), std::string::npos)
+        << "the game ended where Escape was pressed, the elf where the walk east left it";
+
+    // Space: the conversation opens as for a longer press.
+    std::vector<TraceLine> talk = replay("space-one-pass.txt", "", output);
+    ASSERT_FALSE(talk.empty()) << output;
+    EXPECT_EQ(talk.back().talking, 1) << talk.back().text;
+    EXPECT_EQ(talk.back().box, 1);
+}
+
 // Frost Mill's pond cannot be lost for good: an ice block pushed the wrong
 // way shuts a door, and the catch the second basin's archer is always near
 // for starts the level again with every block where the level put it.
