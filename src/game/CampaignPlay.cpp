@@ -42,7 +42,10 @@ void Game::chooseLevel()
         return;
     }
     std::string error;
-    if (!loadCampaign(dataPath(CAMPAIGN_PATH), campaign, error)) {
+    // The whole list is checked before its first level: a level it names
+    // that cannot be read is said now, with its line.
+    if (!loadCampaign(dataPath(CAMPAIGN_PATH), campaign, error)
+        || !campaignLevelsPresent(campaign, dataPath(CAMPAIGN_PATH), dataPath(CAMPAIGN_LEVEL_FOLDER), error)) {
         failWithFile("ERROR:  %s", error.c_str());
     }
     if (campaignLevel < 0 || campaignLevel >= static_cast<int>(campaign.levels.size())) {
