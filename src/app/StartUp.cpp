@@ -16,6 +16,7 @@
 #include "support/Fatal.h"
 #include "support/Gamepad.h"
 #include "support/InputSeam.h"
+#include "support/DisplayLoss.h"
 #include "support/KeyQueue.h"
 #include "support/Music.h"
 #include "support/Sound.h"
@@ -155,6 +156,7 @@ void startUp()
     if (mode < 0) {
         failVideoMode();
     }
+    watchDisplayLoss();
     installCloseButton();
     watchWindowFocus();
     if (install_timer() != 0) {

@@ -701,6 +701,17 @@ void stopInput()
     forgetPad();
 }
 
+void endRecordingNow()
+{
+    FILE* file = seam.file;
+    if (file != nullptr) {
+        InputEvent end;
+        end.stamp = clockNow();
+        fputs(formatEvent(end).c_str(), file);
+        fflush(file);
+    }
+}
+
 InputMode inputMode()
 {
     return seam.mode;

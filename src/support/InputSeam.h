@@ -48,6 +48,9 @@ void setPassesPerMillisecond(int passes);
 // Ends recording (writing the last line) or replaying; back to live input.
 void stopInput();
 InputMode inputMode();
+// A sudden end (the display lost), from any thread: the recording's end line
+// at the clock now and a flush, and nothing else of the seam touched.
+void endRecordingNow();
 
 // Before the first pass of every loop.
 void startLoop();
