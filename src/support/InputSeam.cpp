@@ -27,6 +27,10 @@
 // K" and "S up K" replays the same way: down in the pass at S, up in the
 // next.
 //
+// A UTF-8 byte-order mark before the first line is skipped and a line may
+// end in CR LF; a file whose lines end in CR alone, or that holds no change
+// at all (not even its end line), is refused with a line saying why.
+//
 // KEY is a name (ESC, ENTER, SPACE, LEFT, RIGHT, UP, DOWN, A to Z, 0 to 9,
 // ENTER_PAD) or Allegro's key number. The game clock starts at 0 when the
 // program starts, and STAMPs (0 to 2147483647) never go down. Every line
@@ -558,6 +562,11 @@ bool readRecording(FILE* file, const char* name, std::vector<InputEvent>& events
     auto at = [name](int iAt) { return std::string(name) + ":" + std::to_string(iAt) + ": "; };
     while (readRecordingLine(file, line, ended, RECORDING_LINE_LIMIT, tooLong)) {
         iLine++;
+        if (!ended && line.find('\r') != std::string::npos
+            && line.find_first_not_of('\r', line.find('\r')) != std::string::npos) {
+            error = at(iLine) + "lines ending in a carriage return alone: a recording's lines end with a line feed";
+            return false;
+        }
         if (!ended) {
             // The game ends every line it writes: a last line without its
             // line end is where a killed game's recording was cut.
@@ -569,6 +578,14 @@ bool readRecording(FILE* file, const char* name, std::vector<InputEvent>& events
         }
         if (line.find('\0') != std::string::npos) {
             error = at(iLine) + "a NUL byte: this is no recording";
+            return false;
+        }
+        if (iLine == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+            line.erase(0, 3);  // a byte-order mark an editor put first
+        }
+        size_t cr = line.find('\r');
+        if (cr != std::string::npos && line.find_first_not_of('\r', cr) != std::string::npos) {
+            error = at(iLine) + "lines ending in a carriage return alone: a recording's lines end with a line feed";
             return false;
         }
         size_t comment = line.find('#');
@@ -602,6 +619,10 @@ bool readRecording(FILE* file, const char* name, std::vector<InputEvent>& events
     }
     if (ferror(file)) {
         error = std::string(name) + ": read error";
+        return false;
+    }
+    if (events.empty()) {
+        error = std::string(name) + ": no input to replay: a recording holds at least its end line (\"0 end\")";
         return false;
     }
     return true;

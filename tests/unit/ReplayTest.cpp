@@ -138,6 +138,13 @@ TEST(RecordingFile, AFaultyLineIsReportedWithTheFileAndLineNumber)
     };
     const Case cases[] = {
         {"0 down ENTER\n5 jump ENTER\n", "rec.txt:2: cannot read '5 jump ENTER'"},
+        {"", "rec.txt: no input to replay: a recording holds at least its end line (\"0 end\")"},
+        {"# holly-hollow recording 1\n# nothing else\n",
+         "rec.txt: no input to replay: a recording holds at least its end line (\"0 end\")"},
+        {"# holly-hollow recording 1\r0 down ENTER\r40 end\r",
+         "rec.txt:1: lines ending in a carriage return alone: a recording's lines end with a line feed"},
+        {"0 down ENTER\n40 up ENTER\r50 end\n",
+         "rec.txt:2: lines ending in a carriage return alone: a recording's lines end with a line feed"},
         {"0 down NOSUCHKEY\n", "rec.txt:1: cannot read"},
         {"0 down -3\n", "rec.txt:1: cannot read"},
         {"0 down 9999\n", "rec.txt:1: cannot read"},
@@ -175,6 +182,19 @@ TEST(RecordingFile, AFaultyLineIsReportedWithTheFileAndLineNumber)
     EXPECT_NE(error.find("rec.txt:1: line too long"), std::string::npos) << error;
 }
 
+// Editors may start a file with a byte-order mark and end lines with CR LF.
+TEST(RecordingFile, AByteOrderMarkAndCarriageReturnLineFeedsAreRead)
+{
+    std::vector<InputEvent> events;
+    std::string error;
+    ASSERT_TRUE(readText("\xEF\xBB\xBF# holly-hollow recording 1\r\n0 down ENTER\r\n40 end\r\n", events, error))
+        << error;
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(formatEvent(events[0]), "0 down ENTER\n");
+    ASSERT_TRUE(readText("\xEF\xBB\xBF" "0 down ENTER\n40 end\n", events, error)) << error;
+    EXPECT_EQ(formatEvent(events[0]), "0 down ENTER\n");
+}
+
 TEST(RecordingFile, ACommentMayBeLongAndAnythingMayFollowIt)
 {
     std::vector<InputEvent> events;
@@ -208,9 +228,16 @@ TEST(RecordingFile, ARecordingCutAtAnyByteReadsUpToItsLastWholeLine)
         bool cutInLine = wholeLines == 0 ? cut > 0 : lineEnds[wholeLines - 1] != cut;
         std::vector<InputEvent> events;
         std::string warning;
-        ASSERT_TRUE(readText(whole.substr(0, cut), events, error, &warning)) << error;
-        // The events of the whole lines, the header being none.
+        // The events of the whole lines, the header being none; a cut before
+        // the first change leaves nothing to replay, which is refused.
         size_t expected = wholeLines == 0 ? 0 : wholeLines - 1;
+        bool read = readText(whole.substr(0, cut), events, error, &warning);
+        if (expected == 0) {
+            EXPECT_FALSE(read);
+            EXPECT_EQ(error, "rec.txt: no input to replay: a recording holds at least its end line (\"0 end\")");
+            continue;
+        }
+        ASSERT_TRUE(read) << error;
         ASSERT_EQ(events.size(), expected);
         for (size_t i = 0; i < events.size(); i++) {
             EXPECT_EQ(formatEvent(events[i]), formatEvent(all[i]));
