@@ -90,6 +90,7 @@ struct SeamState {
     std::vector<InputEvent> events;       // replaying
     size_t next = 0;
     int passesPerMillisecond = 1;
+    int stopAt = INT_MAX;                 // replaying: the clock where the replay ends
     int passInMillisecond = 0;
     bool inputTaken = false;              // the last call of the pass was inputPass
     bool changed[KEY_MAX] = {};           // the keys changed in this pass
@@ -485,7 +486,7 @@ void replayChanges()
         applyEvent(event);
         seam.next++;
     }
-    if (seam.next >= seam.events.size()) {
+    if (seam.next >= seam.events.size() || now >= seam.stopAt) {
         seam.ended = true;
     }
     if (seam.ended) {
@@ -700,6 +701,34 @@ bool startReplay(const char* path, std::string& error)
     }
     seam.mode = InputMode::REPLAYING;
     return true;
+}
+
+std::string limitReplay(int until)
+{
+    if (seam.mode != InputMode::REPLAYING || seam.events.empty()) {
+        return "";
+    }
+    bool hasEnd = seam.events.back().kind == InputEvent::END;
+    int end = hasEnd ? seam.events.back().stamp : INT_MAX;
+    int lastInput = 0;
+    for (const InputEvent& event : seam.events) {
+        if (event.kind != InputEvent::END) {
+            lastInput = event.kind == InputEvent::CLOCK ? event.x : event.stamp;
+        }
+    }
+    if (until >= 0) {
+        seam.stopAt = until;
+        return until < end ? "the replay ends at --until " + std::to_string(until) + ", before the recording's end"
+                           : "";
+    }
+    if (hasEnd && end - lastInput > REPLAY_IDLE_TAIL_MS) {
+        seam.stopAt = lastInput + REPLAY_IDLE_TAIL_MS;
+        return "warning: the recording's end (" + std::to_string(end) + ") lies "
+               + std::to_string((end - lastInput) / 1000) + " s after its last input ("
+               + std::to_string(lastInput) + "); the replay ends " + std::to_string(REPLAY_IDLE_TAIL_MS / 1000)
+               + " s after that input, at " + std::to_string(seam.stopAt) + " (--until STAMP to go further)";
+    }
+    return "";
 }
 
 void setPassesPerMillisecond(int passes)

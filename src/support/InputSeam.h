@@ -42,6 +42,15 @@ std::string formatEvent(const InputEvent& event);
 // False, with a message naming the file, when it cannot be opened or read.
 bool startRecording(const char* path, std::string& error);
 bool startReplay(const char* path, std::string& error);
+// A replay's last input lying longer than this before its end: the replay
+// stops this long after the last input (unless --until says where).
+const int REPLAY_IDLE_TAIL_MS = 60000;
+// Replaying: where the replay ends. until >= 0: at that game clock (or the
+// recording's end, if sooner). Otherwise at the recording's end, except that
+// an end more than REPLAY_IDLE_TAIL_MS after the last input comes that long
+// after it. Returns a note for the player when the end was moved ("" when
+// not).
+std::string limitReplay(int until);
 // Replaying: run this many passes in every millisecond instead of one, as a
 // loop with no pacing did; the game must come out the same.
 void setPassesPerMillisecond(int passes);

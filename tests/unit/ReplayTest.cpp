@@ -335,6 +335,44 @@ TEST_F(InputSeamTest, SeveralPassesPerMillisecondSeeOneClockAndOnePicture)
     EXPECT_EQ(pictureClocks, (std::vector<int>{0, 16, 32}));
 }
 
+// Where a replay ends: at its end line; at --until when that comes first;
+// and a minute after the last input when the end lies further off.
+TEST_F(InputSeamTest, AReplayEndsAtItsEndAtUntilOrAMinuteAfterItsLastInput)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        int until;
+        int endsAt;      // the clock of the first pass holding Escape
+        bool noted;      // the player is told
+    };
+    const Case cases[] = {
+        {"an end soon after the input", "5 down RIGHT\n900 end\n", -1, 900, false},
+        {"--until before the end", "5 down RIGHT\n900 end\n", 300, 300, true},
+        {"--until after the end", "5 down RIGHT\n900 end\n", 5000, 900, false},
+        {"an end far after the last input", "5 down RIGHT\n2147483647 end\n", -1, 5 + REPLAY_IDLE_TAIL_MS, true},
+        {"--until past that minute", "5 down RIGHT\n2147483647 end\n", 70000, 70000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        msClock = 0;
+        clearInput();
+        std::string error;
+        ASSERT_TRUE(startReplay(scratchFile("tail.txt", c.text).c_str(), error)) << error;
+        EXPECT_EQ(!limitReplay(c.until).empty(), c.noted);
+        int endedAt = -1;
+        for (int i = 0; i < 100000 && endedAt < 0; i++) {
+            inputPass();
+            if (key[KEY_ESC]) {
+                endedAt = msClock;
+            }
+            finishPass();
+        }
+        EXPECT_EQ(endedAt, c.endsAt);
+        stopInput();
+    }
+}
+
 namespace {
 
 // One line of a replay's trace.
