@@ -66,7 +66,7 @@ namespace {
 // running every missed pass at once.
 const int MAX_LAG_MS = 250;
 // A recording is flushed this often while the game runs, so a game killed
-// outright loses at most its last second.
+// outright loses at most its last half second.
 const std::chrono::milliseconds FLUSH_INTERVAL(500);
 // A line of a change is short; a comment may run longer, up to this.
 const size_t RECORDING_LINE_LIMIT = 65536;
