@@ -50,7 +50,9 @@ const char* usageText()
            "  --headless        with --replay: no window, no sound\n"
            "  --trace-every N   with --replay: one trace line every N frames (default 1)\n"
            "  --unpaced         with --replay: three game passes per millisecond instead\n"
-           "                    of one, as an unpaced loop ran (the trace must not change)\n";
+           "                    of one, as an unpaced loop ran (the trace must not change)\n"
+           "  --until STAMP     with --replay: end the replay at game clock STAMP (ms) even\n"
+           "                    when the recording goes on, or after a long idle end\n";
 }
 
 const char* versionText()
@@ -66,7 +68,7 @@ bool parseCommandLine(int argc, const char* const* argv, Options& options, std::
         bool takesValue = strcmp(cArg, "--scale") == 0 || strcmp(cArg, "--level") == 0 ||
                           strcmp(cArg, "--record") == 0 || strcmp(cArg, "--replay") == 0 ||
                           strcmp(cArg, "--trace-every") == 0 || strcmp(cArg, "--music-volume") == 0 ||
-                          strcmp(cArg, "--sound-effects") == 0;
+                          strcmp(cArg, "--sound-effects") == 0 || strcmp(cArg, "--until") == 0;
         if (takesValue && cValue == nullptr) {
             error = std::string("option ") + cArg + " needs a value";
             return false;
@@ -108,6 +110,12 @@ bool parseCommandLine(int argc, const char* const* argv, Options& options, std::
                 return false;
             }
             i++;
+        } else if (strcmp(cArg, "--until") == 0) {
+            if (!readNumber(cValue, 0, 2147483647, options.until)) {
+                error = std::string("--until wants a game clock in milliseconds, not '") + cValue + "'";
+                return false;
+            }
+            i++;
         } else if (takesValue) {
             std::string& target = strcmp(cArg, "--level") == 0    ? options.levelPath
                                   : strcmp(cArg, "--record") == 0 ? options.recordPath
@@ -125,6 +133,10 @@ bool parseCommandLine(int argc, const char* const* argv, Options& options, std::
     }
     if (options.headless && options.replayPath.empty()) {
         error = "--headless only goes with --replay";
+        return false;
+    }
+    if (options.until >= 0 && options.replayPath.empty()) {
+        error = "--until only goes with --replay";
         return false;
     }
     if (options.unpaced && options.replayPath.empty()) {

@@ -21,6 +21,7 @@ struct Options {
     bool headless = false;     // replay into memory bitmaps, no window
     int traceEvery = 1;        // replay trace: one line every this many frames
     bool unpaced = false;      // replay three passes per millisecond (a check)
+    int until = -1;            // replay: end at this game clock; -1: at the recording's end
 };
 
 // Reads argv into options. Returns true when the line was understood;

@@ -16,6 +16,8 @@
 #include "support/Fatal.h"
 #include "support/Gamepad.h"
 #include "support/InputSeam.h"
+#include "support/DisplayLoss.h"
+#include "support/KeyQueue.h"
 #include "support/Music.h"
 #include "support/Sound.h"
 #include "support/NamedColour.h"
@@ -158,6 +160,7 @@ void startUp()
     if (mode < 0) {
         failVideoMode();
     }
+    watchDisplayLoss();
     installCloseButton();
     watchWindowFocus();
     if (install_timer() != 0) {
@@ -166,6 +169,7 @@ void startUp()
     if (install_keyboard() != 0) {
         failWithReport("ERROR:  Failed to install keyboard.  Terminating program.\n");
     }
+    watchKeyboard();
     if (install_mouse() < 0) {
         failWithReport("ERROR:  Failed to install mouse.  Terminating program.\n");
     }

@@ -81,6 +81,7 @@ int waitForTitleChoice(BITMAP* shown)
         finishPass();
         inputPass();
     }
+    endLoop();
     return choice;
 }
 

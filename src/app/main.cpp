@@ -131,6 +131,12 @@ int main(int argc, char** argv)
     if (options.unpaced) {
         setPassesPerMillisecond(UNPACED_PASSES_PER_MS);
     }
+    if (!options.replayPath.empty()) {
+        std::string note = limitReplay(options.until);
+        if (!note.empty()) {
+            fprintf(stderr, "holly-hollow: %s\n", note.c_str());
+        }
+    }
 
     Game* game = new Game();
     game->chosenLevelPath = options.levelPath;

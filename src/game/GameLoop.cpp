@@ -86,6 +86,7 @@ void Game::gameLoop()
         finishPass();
         inputPass();
     }
+    endLoop();
     traceEnd(*this);
 
     for (int i = 0; i < TILE_COUNT; i++) {

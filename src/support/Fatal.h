@@ -9,7 +9,9 @@
 // be read, then the two messages and exit.
 [[noreturn]] void failVideoMode();
 
-// One message naming a file (format with one %s), then exit.
+// One message naming a file (format with one %s), then exit: one line on
+// standard error ("holly-hollow: ..."), a box as well in live play in a
+// window (never in a replay), and a recording's last line written.
 [[noreturn]] void failWithFile(const char* format, const char* path);
 
 // Exit status of every fatal failure.

@@ -22,6 +22,17 @@
 //                           4: Back); the keys it stands for are not also
 //                           written as keys
 //
+// Every change of a key acts in a pass of its own: a pass takes the changes
+// in their order until a key that already changed in it, and that change
+// and the rest wait for the next pass. So a tap shorter than a pass is
+// written "S down K" and "S+1 up K", and a hand-written (or older) "S down
+// K" and "S up K" replays the same way: down in the pass at S, up in the
+// next.
+//
+// A UTF-8 byte-order mark before the first line is skipped and a line may
+// end in CR LF; a file whose lines end in CR alone, or that holds no change
+// at all (not even its end line), is refused with a line saying why.
+//
 // KEY is a name (ESC, ENTER, SPACE, LEFT, RIGHT, UP, DOWN, A to Z, 0 to 9,
 // ENTER_PAD) or Allegro's key number. The game clock starts at 0 when the
 // program starts, and STAMPs (0 to 2147483647) never go down. Every line
@@ -32,7 +43,9 @@
 #include "support/InputSeam.h"
 
 #include <allegro.h>
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <cerrno>
 #include <climits>
 #include <chrono>
@@ -44,6 +57,8 @@
 #include "support/Display.h"
 #include "support/Gamepad.h"
 #include "support/InputFile.h"
+#include "support/KeyQueue.h"
+#include "support/Keyboard.h"
 #include "support/QuitSignal.h"
 #include "support/ScreenSwitch.h"
 #include "support/Timing.h"
@@ -54,7 +69,7 @@ namespace {
 // running every missed pass at once.
 const int MAX_LAG_MS = 250;
 // A recording is flushed this often while the game runs, so a game killed
-// outright loses at most its last second.
+// outright loses at most its last half second.
 const std::chrono::milliseconds FLUSH_INTERVAL(500);
 // A line of a change is short; a comment may run longer, up to this.
 const size_t RECORDING_LINE_LIMIT = 65536;
@@ -78,7 +93,10 @@ struct SeamState {
     std::vector<InputEvent> events;       // replaying
     size_t next = 0;
     int passesPerMillisecond = 1;
+    int stopAt = INT_MAX;                 // replaying: the clock where the replay ends
     int passInMillisecond = 0;
+    bool inputTaken = false;              // the last call of the pass was inputPass
+    bool changed[KEY_MAX] = {};           // the keys changed in this pass
     bool ended = false;
     char lastKeys[KEY_MAX] = {};
     int lastX = -1;
@@ -398,9 +416,11 @@ void applyEvent(const InputEvent& event)
     switch (event.kind) {
     case InputEvent::PRESS:
         key[event.key] = 1;
+        seam.changed[event.key] = true;
         break;
     case InputEvent::RELEASE:
         key[event.key] = 0;
+        seam.changed[event.key] = true;
         break;
     case InputEvent::POINTER:
         seam.pointerX = event.x;
@@ -454,20 +474,28 @@ bool pausesHere(const InputEvent& event, int now)
     return event.kind == InputEvent::PAUSE && event.stamp == now;
 }
 
+// A second change of a key in one pass waits for the next pass, as it did
+// when the game was played.
+bool secondChangeOfKey(const InputEvent& event)
+{
+    return (event.kind == InputEvent::PRESS || event.kind == InputEvent::RELEASE) && seam.changed[event.key];
+}
+
 // Puts every recorded change due by now in place, up to a clock jump (which
-// belongs to the end of its pass).
+// belongs to the end of its pass) or a key that already changed in this pass.
 void replayChanges()
 {
     int now = clockNow();
     while (seam.next < seam.events.size()) {
         const InputEvent& event = seam.events[seam.next];
-        if (event.stamp > now || event.kind == InputEvent::CLOCK || pausesHere(event, now)) {
+        if (event.stamp > now || event.kind == InputEvent::CLOCK || pausesHere(event, now)
+            || secondChangeOfKey(event)) {
             break;
         }
         applyEvent(event);
         seam.next++;
     }
-    if (seam.next >= seam.events.size()) {
+    if (seam.next >= seam.events.size() || now >= seam.stopAt) {
         seam.ended = true;
     }
     if (seam.ended) {
@@ -496,13 +524,37 @@ void onSwitchIn()
     }
 }
 
-// A focus loss the library reported counts in the pass that sees it (live
+// Whether the library reported a focus loss that this pass is to see (live
 // and recording; a replay has the recorded ones).
-void takeLiveFocusLoss()
+bool liveFocusLost()
 {
-    if (!focusLostLive.exchange(false) || seam.mode == InputMode::REPLAYING) {
+    return focusLostLive.exchange(false) && seam.mode != InputMode::REPLAYING;
+}
+
+// The keyboard's changes for this pass. Live, the waiting ones; when the
+// window lost the focus, every key is let go (the library tells of no
+// release it cannot see) and the waiting changes are dropped. A replay
+// takes none, but an Escape pressed while it runs in a window ends it.
+void takeKeyboard(bool focusLost)
+{
+    if (seam.mode == InputMode::REPLAYING) {
+        if (dropKeyChanges()) {
+            key[KEY_ESC] = 1;
+        }
         return;
     }
+    takeKeyChanges(seam.changed);
+    if (focusLost) {
+        dropKeyChanges();
+        for (int k = 1; k < KEY_MAX; k++) {
+            key[k] = 0;
+        }
+    }
+}
+
+// A focus loss counts in the pass that sees it, and a recording notes it.
+void noteFocusLoss()
+{
     focusLostSeen = true;
     InputEvent event;
     event.stamp = clockNow();
@@ -536,6 +588,11 @@ bool readRecording(FILE* file, const char* name, std::vector<InputEvent>& events
     auto at = [name](int iAt) { return std::string(name) + ":" + std::to_string(iAt) + ": "; };
     while (readRecordingLine(file, line, ended, RECORDING_LINE_LIMIT, tooLong)) {
         iLine++;
+        if (!ended && line.find('\r') != std::string::npos
+            && line.find_first_not_of('\r', line.find('\r')) != std::string::npos) {
+            error = at(iLine) + "lines ending in a carriage return alone: a recording's lines end with a line feed";
+            return false;
+        }
         if (!ended) {
             // The game ends every line it writes: a last line without its
             // line end is where a killed game's recording was cut.
@@ -547,6 +604,14 @@ bool readRecording(FILE* file, const char* name, std::vector<InputEvent>& events
         }
         if (line.find('\0') != std::string::npos) {
             error = at(iLine) + "a NUL byte: this is no recording";
+            return false;
+        }
+        if (iLine == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+            line.erase(0, 3);  // a byte-order mark an editor put first
+        }
+        size_t cr = line.find('\r');
+        if (cr != std::string::npos && line.find_first_not_of('\r', cr) != std::string::npos) {
+            error = at(iLine) + "lines ending in a carriage return alone: a recording's lines end with a line feed";
             return false;
         }
         size_t comment = line.find('#');
@@ -580,6 +645,10 @@ bool readRecording(FILE* file, const char* name, std::vector<InputEvent>& events
     }
     if (ferror(file)) {
         error = std::string(name) + ": read error";
+        return false;
+    }
+    if (events.empty()) {
+        error = std::string(name) + ": no input to replay: a recording holds at least its end line (\"0 end\")";
         return false;
     }
     return true;
@@ -659,6 +728,34 @@ bool startReplay(const char* path, std::string& error)
     return true;
 }
 
+std::string limitReplay(int until)
+{
+    if (seam.mode != InputMode::REPLAYING || seam.events.empty()) {
+        return "";
+    }
+    bool hasEnd = seam.events.back().kind == InputEvent::END;
+    int end = hasEnd ? seam.events.back().stamp : INT_MAX;
+    int lastInput = 0;
+    for (const InputEvent& event : seam.events) {
+        if (event.kind != InputEvent::END) {
+            lastInput = event.kind == InputEvent::CLOCK ? event.x : event.stamp;
+        }
+    }
+    if (until >= 0) {
+        seam.stopAt = until;
+        return until < end ? "the replay ends at --until " + std::to_string(until) + ", before the recording's end"
+                           : "";
+    }
+    if (hasEnd && end - lastInput > REPLAY_IDLE_TAIL_MS) {
+        seam.stopAt = lastInput + REPLAY_IDLE_TAIL_MS;
+        return "warning: the recording's end (" + std::to_string(end) + ") lies "
+               + std::to_string((end - lastInput) / 1000) + " s after its last input ("
+               + std::to_string(lastInput) + "); the replay ends " + std::to_string(REPLAY_IDLE_TAIL_MS / 1000)
+               + " s after that input, at " + std::to_string(seam.stopAt) + " (--until STAMP to go further)";
+    }
+    return "";
+}
+
 void setPassesPerMillisecond(int passes)
 {
     seam.passesPerMillisecond = passes < 1 ? 1 : passes;
@@ -679,6 +776,17 @@ void stopInput()
     forgetPad();
 }
 
+void endRecordingNow()
+{
+    FILE* file = seam.file;
+    if (file != nullptr) {
+        InputEvent end;
+        end.stamp = clockNow();
+        fputs(formatEvent(end).c_str(), file);
+        fflush(file);
+    }
+}
+
 InputMode inputMode()
 {
     return seam.mode;
@@ -694,8 +802,24 @@ void startLoop()
     }
 }
 
+void endLoop()
+{
+    if (seam.passInMillisecond == 0) {
+        return;
+    }
+    seam.passInMillisecond = 0;
+    msClock.fetch_add(1, std::memory_order_relaxed);
+    if (seam.inputTaken) {
+        inputPass();
+    }
+}
+
 void inputPass()
 {
+    seam.inputTaken = true;
+    std::fill(std::begin(seam.changed), std::end(seam.changed), false);
+    bool focusLost = liveFocusLost();
+    takeKeyboard(focusLost);
     holdEscapeOnClose();
     // A quit signal holds Escape, before the recording looks at the keys so
     // that a replay of it ends the same way.
@@ -714,7 +838,11 @@ void inputPass()
     }
     padPass();
     watchScreenSwitchKeys();
-    takeLiveFocusLoss();
+    if (focusLost) {
+        noteFocusLoss();
+    }
+    noteKeyChanges();
+    settleKeys();
 }
 
 void noteLoadedLevel(int rank)
@@ -746,6 +874,8 @@ void pausePass()
         std::this_thread::sleep_for(std::chrono::milliseconds(PAUSE_REST_MS));
         return;
     }
+    std::fill(std::begin(seam.changed), std::end(seam.changed), false);
+    takeKeyboard(false);
     holdEscapeOnClose();
     // The clock stands still: the recorded changes come one a pass, whatever
     // their stamps say. A clock jump cannot happen in a pause.
@@ -764,6 +894,8 @@ void pausePass()
     if (seam.ended) {
         key[KEY_ESC] = 1;
     }
+    noteKeyChanges();
+    settleKeys();
 }
 
 void resumeAfterPause()
@@ -772,6 +904,8 @@ void resumeAfterPause()
     if (seam.mode == InputMode::REPLAYING) {
         replayChanges();
         padPass();
+        noteKeyChanges();
+        settleKeys();
     } else if (followingTimer) {
         followTimer();
     }
@@ -831,6 +965,7 @@ void followTimer()
 
 void finishPass()
 {
+    seam.inputTaken = false;
     if (seam.mode == InputMode::REPLAYING) {
         if (++seam.passInMillisecond < seam.passesPerMillisecond) {
             return;

@@ -42,15 +42,33 @@ std::string formatEvent(const InputEvent& event);
 // False, with a message naming the file, when it cannot be opened or read.
 bool startRecording(const char* path, std::string& error);
 bool startReplay(const char* path, std::string& error);
+// A replay's last input lying longer than this before its end: the replay
+// stops this long after the last input (unless --until says where).
+const int REPLAY_IDLE_TAIL_MS = 60000;
+// Replaying: where the replay ends. until >= 0: at that game clock (or the
+// recording's end, if sooner). Otherwise at the recording's end, except that
+// an end more than REPLAY_IDLE_TAIL_MS after the last input comes that long
+// after it. Returns a note for the player when the end was moved ("" when
+// not).
+std::string limitReplay(int until);
 // Replaying: run this many passes in every millisecond instead of one, as a
 // loop with no pacing did; the game must come out the same.
 void setPassesPerMillisecond(int passes);
 // Ends recording (writing the last line) or replaying; back to live input.
 void stopInput();
 InputMode inputMode();
+// A sudden end (the display lost), from any thread: the recording's end line
+// at the clock now and a flush, and nothing else of the seam touched.
+void endRecordingNow();
 
 // Before the first pass of every loop.
 void startLoop();
+// After the last pass of every loop: a loop that ended within a
+// millisecond's passes (replaying --unpaced) moves the clock on as the
+// paced loop's last pass did, and takes that millisecond's changes when
+// the loop's last call was inputPass, so what runs between two loops
+// (loading a level, the end of play) reads the same clock either way.
+void endLoop();
 // Start of every pass: samples the keys and the pointer (recording) or puts
 // the recorded ones in place (replaying). A replay that has reached its end
 // holds Escape, which ends every loop.

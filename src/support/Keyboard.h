@@ -2,12 +2,16 @@
 // seen across calls, so the game goes on while a key is held.
 #pragma once
 
-// Whether key k has been pressed and let go: true at the first call that
-// finds it up after a call that found it down, so one press gives one hit,
-// and the caller must go on calling to see the release. The Enter keys are
-// the exception: they hit at once, on every call while held. Empties the
-// typed-key buffer.
+// Whether key k has been pressed and let go since the last call: one press
+// gives one hit, however short it was and however seldom the caller asks
+// (the input seam counts every change a pass saw). The Enter keys are the
+// exception: they hit at once, on every call while held, and for a press
+// since the last call. Empties the typed-key buffer.
 bool keyHit(int k);
+
+// The input seam, at the end of every pass's input: counts the changes of
+// key[] since the last pass.
+void noteKeyChanges();
 
 // Forgets presses seen by keyHit, so a key held down before (in the menu, or
 // in the last game) gives no hit when it is let go.

@@ -13,6 +13,8 @@ const int PCX_MANUFACTURER = 0x0A;
 const int PCX_RUN_LENGTH_ENCODING = 1;
 // The longest run one two-byte run code can stand for.
 const long PCX_LONGEST_RUN = 63;
+// A byte with both top bits set starts a run: its low six bits count it.
+const int PCX_RUN_MARK = 0xC0;
 // A palette picture ends with a marker byte and 256 colours of 3 bytes.
 const long PCX_PALETTE_MARKER = 0x0C;
 const long PCX_PALETTE_SIZE = 1 + 256 * 3;
@@ -43,6 +45,39 @@ long smallestPixelData(const PcxHeader& header)
 {
     long iBytes = static_cast<long>(header.bytesPerLine) * header.planes * header.height;
     return (iBytes + PCX_LONGEST_RUN - 1) / PCX_LONGEST_RUN * 2;
+}
+
+// Where the run-length data from the header on ends, read as the library's
+// loader reads it: a line takes runs until it has its bytes, and a run
+// reaching past the line's end is cut there; -1 when the data reaches
+// dataEnd (where a palette picture's palette begins) before its last line.
+long pixelDataEnd(FILE* stream, const PcxHeader& header, long dataEnd)
+{
+    if (fseek(stream, PCX_HEADER_SIZE, SEEK_SET) != 0) {
+        return -1;
+    }
+    long at = PCX_HEADER_SIZE;
+    long lineBytes = static_cast<long>(header.bytesPerLine) * header.planes;
+    for (int y = 0; y < header.height; y++) {
+        for (long x = 0; x < lineBytes;) {
+            if (at >= dataEnd) {
+                return -1;
+            }
+            int c = getc_unlocked(stream);
+            at++;
+            long run = 1;
+            if (c != EOF && (c & PCX_RUN_MARK) == PCX_RUN_MARK) {
+                run = c & ~PCX_RUN_MARK;
+                c = at < dataEnd ? getc_unlocked(stream) : EOF;
+                at++;
+            }
+            if (c == EOF) {
+                return -1;
+            }
+            x += run;
+        }
+    }
+    return at;
 }
 
 } // namespace
@@ -83,6 +118,16 @@ PictureCheck checkPcxHeader(FILE* stream, long fileSize, PcxHeader& header)
     if (iPlanes == 1 && !endsWithPalette(stream, fileSize)) {
         return PICTURE_NO_PALETTE;
     }
+    // A picture cut short runs out before its last line; a damaged byte
+    // (a run count flipped, a NUL) shifts every run after it, so the data
+    // then ends early or leaves bytes over before the end or the palette.
+    long dataEnd = pixelDataEnd(stream, read, fileSize - iPalette);
+    if (dataEnd < 0) {
+        return PICTURE_CUT_SHORT;
+    }
+    if (dataEnd != fileSize - iPalette) {
+        return PICTURE_DAMAGED;
+    }
     header = read;
     return PICTURE_FITS;
 }
@@ -104,6 +149,27 @@ PictureCheck checkPictureFile(const char* path, PcxHeader& header)
     }
     fclose(stream);
     return check;
+}
+
+const char* pictureProblem(PictureCheck check)
+{
+    switch (check) {
+    case PICTURE_FITS:
+        return "";
+    case PICTURE_UNREADABLE:
+        return "missing, unreadable or shorter than a picture's header";
+    case PICTURE_NOT_PCX:
+        return "not a picture the game reads (PCX, 8 bits a plane, run-length encoded, 1 or 3 planes)";
+    case PICTURE_TOO_LARGE:
+        return "larger than 4096 pixels a side";
+    case PICTURE_CUT_SHORT:
+        return "the picture's data ends before its last line (cut short or damaged)";
+    case PICTURE_DAMAGED:
+        return "the picture's data ends before the file does (damaged)";
+    case PICTURE_NO_PALETTE:
+        return "a palette picture that does not end with its palette";
+    }
+    return "unusable";
 }
 
 BITMAP* loadPicture(const char* path)

@@ -30,18 +30,24 @@ enum PictureCheck {
     PICTURE_UNREADABLE,  // missing, a folder, or shorter than a header
     PICTURE_NOT_PCX,     // a header of some other kind, or a kind the loader cannot read
     PICTURE_TOO_LARGE,   // wider or taller than PICTURE_SIDE_LIMIT
-    PICTURE_CUT_SHORT,   // fewer bytes than the pixels the header claims can pack into
+    PICTURE_CUT_SHORT,   // run-length data that ends (or runs into the palette) before its last line
+    PICTURE_DAMAGED,     // run-length data whose last line ends before the file (or its palette) does
     PICTURE_NO_PALETTE,  // a palette picture that does not end with its palette
 };
 
 // Reads and checks the 128-byte header at the start of the stream (and,
-// for a palette picture, that the palette ends the stream); on
+// for a palette picture, that the palette ends the stream), then reads the
+// run-length data through to the last line the header claims; on
 // PICTURE_FITS the header is filled in. fileSize is the stream's length in
 // bytes, which bounds the pixel data the header may claim.
 PictureCheck checkPcxHeader(FILE* stream, long fileSize, PcxHeader& header);
 
 // The same check for the file at path.
 PictureCheck checkPictureFile(const char* path, PcxHeader& header);
+
+// What is wrong with a picture that did not fit, in a few words ("the
+// picture's data ends before its last line"); empty for PICTURE_FITS.
+const char* pictureProblem(PictureCheck check);
 
 // The picture at path, or none when the file is missing or its header
 // describes no picture the game could use. The caller says what a missing

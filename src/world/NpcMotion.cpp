@@ -66,7 +66,10 @@ void Npc::update(int playerX, int playerY, bool mayResume)
     animate();
     Behaviour kind = behaviour;
     bool walker = walksOnItsOwn();
-    if ((kind == RANDOM) & (stepsLeft <= 0)) {
+    // A new leg starts a millisecond after the step that ended the last,
+    // not in a second pass of that same millisecond.
+    bool legOver = (stepsLeft <= 0) & (msClock.load(std::memory_order_relaxed) != lastMoveTime);
+    if ((kind == RANDOM) & legOver) {
         randomWalk();
     }
     if (kind == HUNT) {

@@ -8,7 +8,8 @@
 # A refusal reads the same with or without a window, so one case of each
 # kind runs in a window (the dark title, a message box, the world shown) and
 # the rest of the table runs headless: a replay that passes the title with
-# Enter and clicks "New Game", where the message comes on standard output.
+# Enter and clicks "New Game", where the message comes as one line on
+# standard error ("holly-hollow: ...") and no box opens.
 # HOLLY_HOSTILE_CASES="elf-40000 map-empty" runs only the cases named.
 . "$(dirname "$0")/lib.sh" "$@"
 . "$(dirname "$0")/screens-lib.sh"
@@ -67,6 +68,13 @@ change() {
     tilemap-40000) header_pcx "$data/GFX/tilemap.pcx" 40000 40000 ;;
     elf-16x16) flat_pcx "$data/GFX/elf.pcx" 16 16 ;;
     wood-10x10) flat_pcx "$data/GFX/wood.pcx" 10 10 ;;
+    elf-half) head -c $(($(stat -c %s "$DATA_SOURCE/GFX/elf.pcx") / 2)) "$DATA_SOURCE/GFX/elf.pcx" >"$data/GFX/elf.pcx" ;;
+    tilemap-half)
+      head -c $(($(stat -c %s "$DATA_SOURCE/GFX/tilemap.pcx") / 2)) "$DATA_SOURCE/GFX/tilemap.pcx" \
+        >"$data/GFX/tilemap.pcx" ;;
+    # A NUL in place of the first run count: every run after it shifts.
+    elf-nul) { head -c 128 "$DATA_SOURCE/GFX/elf.pcx"; printf '\0'; tail -c +130 "$DATA_SOURCE/GFX/elf.pcx"; } \
+      >"$data/GFX/elf.pcx" ;;
     level-empty) : >"$data/Levels/level1.txt" ;;
     level-binary) cp "$DATA_SOURCE/GFX/elf.pcx" "$data/Levels/level1.txt" ;;
     level-folder) rm "$data/Levels/level1.txt" && mkdir "$data/Levels/level1.txt" ;;
@@ -102,13 +110,17 @@ expect_status() {
 # ("level": after New Game, "title": the title is dark and the game goes on,
 # "plays": a world is shown), and the message the player reads. (The loop's
 # variable is not "name", which the helpers of lib.sh set.)
+CUT_SHORT="Unusable image (the picture's data ends before its last line (cut short or damaged))"
 CASES=(
   "untouched|window|plays|"
   "title-40000|window|title|"
   "title-100-bytes|headless|title|"
-  "elf-40000|window|level|Failed to open image:  .//Data//GFX//elf.pcx"
-  "wood-40000|headless|level|Failed to open image:  .//Data//GFX//wood.pcx"
-  "tilemap-40000|headless|level|Failed to open image:  .//Data//GFX//tilemap.pcx"
+  "elf-40000|window|level|Unusable image (larger than 4096 pixels a side):  .//Data//GFX//elf.pcx"
+  "wood-40000|headless|level|Unusable image (larger than 4096 pixels a side):  .//Data//GFX//wood.pcx"
+  "tilemap-40000|headless|level|Unusable image (larger than 4096 pixels a side):  .//Data//GFX//tilemap.pcx"
+  "elf-half|window|level|$CUT_SHORT:  .//Data//GFX//elf.pcx"
+  "tilemap-half|headless|level|$CUT_SHORT:  .//Data//GFX//tilemap.pcx"
+  "elf-nul|headless|level|$CUT_SHORT:  .//Data//GFX//elf.pcx"
   "elf-16x16|headless|level|Character sheet smaller than 384 x 640:  .//Data//GFX//elf.pcx"
   "wood-10x10|headless|level|Panel smaller than 640 x 85:  .//Data//GFX//wood.pcx"
   "level-empty|headless|level|Level file names no map:  $LEVEL"
@@ -136,7 +148,8 @@ REC
 run_headless() {
   status=0
   (cd "$CASE_DIR" && DISPLAY= timeout 60 "$GAME" --headless --replay "$WORK/new-game.rec" \
-    --trace-every 1000 >"$WORK/headless.out" 2>&1) || status=$?
+    --trace-every 1000 >"$WORK/headless.out" 2>"$WORK/headless.err") || status=$?
+  cat "$WORK/headless.err" >>"$WORK/headless.out"
   [ "$status" -ge 124 ] && fail "$1: the game did not end cleanly (status $status): $(tail -c 300 "$WORK/headless.out")"
   case "$2" in
     title)
@@ -146,8 +159,9 @@ run_headless() {
       ;;
     level)
       [ "$status" = 1 ] || fail "$1: exit status $status, wanted 1"
-      text=$(cat "$WORK/headless.out")
-      [ "$text" = "$3" ] || fail "$1: message \"$text\", wanted \"$3\""
+      text=$(cat "$WORK/headless.err")
+      [ "$text" = "holly-hollow: $3" ] || fail "$1: message \"$text\", wanted \"holly-hollow: $3\""
+      [ "$(tail -c 1 "$WORK/headless.err" | od -An -c | tr -d ' ')" = '\n' ] || fail "$1: the message has no line end"
       echo "$1 (headless): \"$text\"; exit 1"
       ;;
   esac

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,6 +73,46 @@ TEST_F(CampaignTest, ReadsNamesInOrderSkippingCommentsAndBlanks)
     std::string longest(CAMPAIGN_NAME_MAX, 'n');
     ASSERT_TRUE(loadCampaign(write(longest + "\n"), campaign, error)) << error;
     EXPECT_EQ(campaign.levels.front(), longest);
+}
+
+// A list an editor saved with a byte-order mark reads as one without it.
+TEST_F(CampaignTest, AByteOrderMarkAtTheStartIsSkipped)
+{
+    Campaign campaign;
+    std::string error;
+    ASSERT_TRUE(loadCampaign(write("\xEF\xBB\xBFlevel1.txt\nlevel2.txt\n"), campaign, error)) << error;
+    EXPECT_EQ(campaign.levels, (std::vector<std::string>{"level1.txt", "level2.txt"}));
+    EXPECT_EQ(campaign.lines, (std::vector<int>{1, 2}));
+    // Only at the start: elsewhere it is no part of a name.
+    EXPECT_FALSE(loadCampaign(write("level1.txt\n\xEF\xBB\xBFlevel2.txt\n"), campaign, error));
+    EXPECT_NE(error.find(":2: "), std::string::npos) << error;
+}
+
+// A list far larger than any list of levels (a 200 MB sparse file) is
+// refused by its size before a byte of it is read.
+TEST_F(CampaignTest, AHugeListIsRefusedByItsSize)
+{
+    std::string path = write("level1.txt\n");
+    ASSERT_EQ(truncate(path.c_str(), 200L * 1024 * 1024), 0);
+    Campaign campaign;
+    std::string error;
+    EXPECT_FALSE(loadCampaign(path, campaign, error));
+    EXPECT_EQ(error, path + ": 209715200 bytes, more than a list of levels holds (at most 65536)");
+}
+
+// New Game and Load Game check every level the list names before the first
+// is played: the first that cannot be read is named with its line.
+TEST_F(CampaignTest, ALevelTheListNamesThatCannotBeReadIsNamedWithItsLine)
+{
+    std::string levels = HOLLY_SOURCE_DIR "/Data/Levels/";
+    Campaign campaign;
+    std::string error;
+    std::string path = write("level1.txt\n# the mill\nlevel2.txt\n\nlevel9.txt\nlevel3.txt\n");
+    ASSERT_TRUE(loadCampaign(path, campaign, error)) << error;
+    EXPECT_FALSE(campaignLevelsPresent(campaign, path, levels, error));
+    EXPECT_EQ(error.rfind(path + ":5: the level level9.txt cannot be read: ", 0), 0u) << error;
+    ASSERT_TRUE(loadCampaign(write("level1.txt\nlevel2.txt\n"), campaign, error)) << error;
+    EXPECT_TRUE(campaignLevelsPresent(campaign, path, levels, error)) << error;
 }
 
 TEST_F(CampaignTest, RefusesBadListsNamingFileAndLine)

@@ -237,8 +237,8 @@ TEST_F(LevelCheckTest, MissingPicturesAreNamed)
     EXPECT_EQ(checkFiles(HEADER + BLOCKS + NPCS, MAP),
               (std::vector<std::string>{
                   ".//Data//GFX//elf.pcx:1:1: error: character sheet smaller than 384 x 640",
-                  ".//Data//GFX//wood.pcx:1:1: error: missing or unusable picture: the game cannot "
-                  "load the level without it",
+                  ".//Data//GFX//wood.pcx:1:1: error: unusable picture (missing, unreadable or shorter "
+                  "than a picture's header): the game cannot load the level without it",
                   ".//Data//GFX//tilemap.pcx:1:1: error: tile sheet too small for 60 tiles"}));
 
 }

@@ -585,6 +585,12 @@ TEST_F(LevelLoadTest, MissingOrUnfitPicturesEndTheGameNamingThem)
     const std::string sheetSmall = "Character sheet smaller than 384 x 640:  \\.//Data//GFX//elf\\.pcx";
     const std::string panelSmall = "Panel smaller than 640 x 85:  \\.//Data//GFX//wood\\.pcx";
     const std::string tilesSmall = "Tile sheet too small for 60 tiles:  \\.//Data//GFX//tilemap\\.pcx";
+    const std::string huge = "Unusable image \\(larger than 4096 pixels a side\\):  \\.//Data//GFX//";
+    const std::string elfHuge = huge + "elf\\.pcx";
+    const std::string woodHuge = huge + "wood\\.pcx";
+    const std::string tilesHuge = huge + "tilemap\\.pcx";
+    const std::string elfCut = "Unusable image \\(the picture's data ends before its last line \\(cut short or "
+                               "damaged\\)\\):  \\.//Data//GFX//elf\\.pcx";
     const PictureCase cases[] = {
         {"no character sheet", "Data/GFX/elf.pcx", nullptr, "", elfGone.c_str()},
         {"no panel", "Data/GFX/wood.pcx", nullptr, "", woodGone.c_str()},
@@ -594,7 +600,9 @@ TEST_F(LevelLoadTest, MissingOrUnfitPicturesEndTheGameNamingThem)
         {"tile sheet too narrow", "Data/GFX/tilemap.pcx", levelworld::makeTileSheet(300, 400), "",
          tilesSmall.c_str()},
         {"character sheet claiming 40000 x 40000", "Data/GFX/elf.pcx", nullptr,
-         pcxBytes(sized(40000, 40000), 4096), elfGone.c_str()},
+         pcxBytes(sized(40000, 40000), 4096), elfHuge.c_str()},
+        {"character sheet whose data ends after its first lines", "Data/GFX/elf.pcx", nullptr,
+         pcxBytes(sized(384, 640), 300), elfCut.c_str()},
         {"character sheet of 100 bytes", "Data/GFX/elf.pcx", nullptr,
          pcxBytes(sized(384, 640), 0).substr(0, 100), elfGone.c_str()},
         {"character sheet of one frame", "Data/GFX/elf.pcx", flatPicture(16, 16, 0x336699), "",
@@ -607,9 +615,9 @@ TEST_F(LevelLoadTest, MissingOrUnfitPicturesEndTheGameNamingThem)
         {"panel a row short of the minimap", "Data/GFX/wood.pcx", flatPicture(640, 84, 0x804020), "",
          panelSmall.c_str()},
         {"panel claiming 40000 x 40000", "Data/GFX/wood.pcx", nullptr, pcxBytes(sized(40000, 40000), 4096),
-         woodGone.c_str()},
+         woodHuge.c_str()},
         {"tile sheet claiming 40000 x 40000", "Data/GFX/tilemap.pcx", nullptr,
-         pcxBytes(sized(40000, 40000), 4096), tilesGone.c_str()},
+         pcxBytes(sized(40000, 40000), 4096), tilesHuge.c_str()},
     };
     for (const PictureCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -636,10 +644,10 @@ TEST_F(LevelLoadTest, MissingOrUnfitPicturesEndTheGameNamingThem)
 // naming the file, instead of starting a black world or filling the memory.
 TEST_F(LevelLoadTest, UnusableLevelFileEndsTheGameNamingIt)
 {
-    const std::string noMap = "^Level file names no map:  level\\.txt$";
-    const std::string notText = "^Not a text file:  level\\.txt$";
-    const std::string cannotOpen = "^Failed to open file:  level\\.txt$";
-    const std::string tooMany = "^Level file counts more records than it holds:  level\\.txt$";
+    const std::string noMap = "^holly-hollow: Level file names no map:  level\\.txt\n$";
+    const std::string notText = "^holly-hollow: Not a text file:  level\\.txt\n$";
+    const std::string cannotOpen = "^holly-hollow: Failed to open file:  level\\.txt\n$";
+    const std::string tooMany = "^holly-hollow: Level file counts more records than it holds:  level\\.txt\n$";
     struct LevelCase {
         const char* what;
         std::string text;  // the level file, unless kind says otherwise

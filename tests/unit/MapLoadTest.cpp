@@ -203,9 +203,9 @@ TEST_F(MapLoadTest, MissingMapEndsTheGameNamingIt)
 // the file, instead of starting a black world.
 TEST_F(MapLoadTest, UnusableMapEndsTheGameNamingIt)
 {
-    const std::string noTiles = "^Map holds no tiles:  map\\.txt$";
-    const std::string notText = "^Not a text file:  map\\.txt$";
-    const std::string cannotRead = "^Failed to open map:  map\\.txt$";
+    const std::string noTiles = "^holly-hollow: Map holds no tiles:  map\\.txt\n$";
+    const std::string notText = "^holly-hollow: Not a text file:  map\\.txt\n$";
+    const std::string cannotRead = "^holly-hollow: Failed to open map:  map\\.txt\n$";
     struct UnusableCase {
         const char* what;
         std::string text;  // the map file, unless kind says otherwise

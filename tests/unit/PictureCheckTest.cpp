@@ -52,8 +52,8 @@ TEST_F(PictureCheckTest, HeaderDecidesBeforeTheLoaderSeesTheFile)
     const size_t someLines = 2 * 1024;
     const std::string palette = "\x0C" + std::string(768, '\x20');
     const Case cases[] = {
-        {"a small true-colour picture", pcxBytes(sized(32, 64), 2 * 32 * 64), PICTURE_FITS},
-        {"a palette picture", pcxBytes(with(sized(16, 16), &PcxFields::planes, 1), 600) + palette, PICTURE_FITS},
+        {"a small true-colour picture", pcxBytes(sized(32, 64), 64 * 2 * 2), PICTURE_FITS},
+        {"a palette picture", pcxBytes(with(sized(16, 16), &PcxFields::planes, 1), 16 * 2) + palette, PICTURE_FITS},
         {"a palette picture without its palette", pcxBytes(with(sized(16, 16), &PcxFields::planes, 1), 2000),
          PICTURE_NO_PALETTE},
         {"a palette picture whose palette has no marker",
@@ -61,12 +61,12 @@ TEST_F(PictureCheckTest, HeaderDecidesBeforeTheLoaderSeesTheFile)
          PICTURE_NO_PALETTE},
         {"a palette picture cut inside its palette",
          pcxBytes(with(sized(16, 16), &PcxFields::planes, 1), 600) + palette.substr(0, 400), PICTURE_NO_PALETTE},
-        {"lines padded to an even length", pcxBytes(with(sized(15, 4), &PcxFields::bytesPerLine, 16), 100),
+        {"lines padded to an even length", pcxBytes(with(sized(15, 4), &PcxFields::bytesPerLine, 16), 4 * 2),
          PICTURE_FITS},
-        {"as wide as the limit", pcxBytes(sized(4096, 1), someLines), PICTURE_FITS},
+        {"as wide as the limit", pcxBytes(sized(4096, 1), (3 * 4096 + 62) / 63 * 2), PICTURE_FITS},
         {"as tall as the limit", pcxBytes(sized(1, 4096), 4096 * 2), PICTURE_FITS},
         {"a picture not starting at 0, 0",
-         pcxBytes(with(with(sized(20, 20), &PcxFields::xMin, 10), &PcxFields::yMin, 10), 200),
+         pcxBytes(with(with(sized(20, 20), &PcxFields::xMin, 10), &PcxFields::yMin, 10), 10 * 2),
          PICTURE_FITS},
         {"40000 x 40000, where the loader's arithmetic wraps", pcxBytes(sized(40000, 40000), someLines),
          PICTURE_TOO_LARGE},
@@ -148,6 +148,79 @@ TEST_F(PictureCheckTest, APictureTheLibrarySavedLoadsWithItsSizeAndColours)
     EXPECT_EQ(getpixel(loaded, 47, 19), getpixel(original, 47, 19));
     destroy_bitmap(loaded);
     destroy_bitmap(original);
+}
+
+// The run-length data is read through to the last line before the loader
+// sees the file: a picture cut short, or damaged so that its runs no longer
+// fill its lines, is refused, where the loader would draw the missing part
+// as whatever its memory held.
+TEST_F(PictureCheckTest, APictureWhoseDataEndsBeforeItsLastLineIsRefused)
+{
+    // The shipped character sheet, and a picture the library saved (three
+    // planes of flat colour: a few long runs a line, nothing to spare).
+    std::string sheet;
+    {
+        FILE* file = fopen(HOLLY_SOURCE_DIR "/Data/GFX/elf.pcx", "rb");
+        ASSERT_NE(file, nullptr);
+        char cBuffer[4096];
+        size_t iRead;
+        while ((iRead = fread(cBuffer, 1, sizeof cBuffer, file)) > 0) {
+            sheet.append(cBuffer, iRead);
+        }
+        fclose(file);
+    }
+    BITMAP* flat = create_bitmap_ex(24, 48, 20);
+    clear_to_color(flat, makecol24(200, 30, 90));
+    PALETTE palette;
+    get_palette(palette);
+    ASSERT_EQ(save_pcx(path("flat.pcx").c_str(), flat, palette), 0);
+    destroy_bitmap(flat);
+    std::string saved;
+    {
+        FILE* file = fopen(path("flat.pcx").c_str(), "rb");
+        char cBuffer[4096];
+        size_t iRead;
+        while ((iRead = fread(cBuffer, 1, sizeof cBuffer, file)) > 0) {
+            saved.append(cBuffer, iRead);
+        }
+        fclose(file);
+    }
+    auto replaced = [](std::string bytes, size_t at, char by) {
+        bytes[at] = by;
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        PictureCheck check;
+    };
+    const Case cases[] = {
+        {"the character sheet whole", sheet, PICTURE_FITS},
+        {"the character sheet cut to half", sheet.substr(0, sheet.size() / 2), PICTURE_CUT_SHORT},
+        // Its palette moved up behind the first half of its data.
+        {"the character sheet's data cut to half, its palette kept",
+         sheet.substr(0, sheet.size() / 2) + sheet.substr(sheet.size() - 769), PICTURE_CUT_SHORT},
+        {"the character sheet without the last byte of its data",
+         sheet.substr(0, sheet.size() - 770) + sheet.substr(sheet.size() - 769), PICTURE_CUT_SHORT},
+        {"a saved picture whole", saved, PICTURE_FITS},
+        {"a saved picture without its last byte", saved.substr(0, saved.size() - 1), PICTURE_CUT_SHORT},
+        {"a saved picture's data cut to half", saved.substr(0, 128 + (saved.size() - 128) / 2), PICTURE_CUT_SHORT},
+        {"a saved picture whose first run is a NUL", replaced(saved, 128, '\0'), PICTURE_CUT_SHORT},
+        {"a saved picture whose first run is a single byte", replaced(saved, 128, '\x01'), PICTURE_CUT_SHORT},
+        {"a saved picture with a byte over at its end", saved + "\x01", PICTURE_DAMAGED},
+        {"a true-colour picture whose runs end early", pcxBytes(sized(32, 64), 64 * 2 * 2 + 2), PICTURE_DAMAGED},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pcxfiles::writeBytes(path("case.pcx"), c.bytes);
+        PcxHeader header{0, 0, 0, 0};
+        EXPECT_EQ(checkPictureFile(path("case.pcx").c_str(), header), c.check);
+        BITMAP* picture = loadPicture(path("case.pcx").c_str());
+        EXPECT_EQ(picture != nullptr, c.check == PICTURE_FITS);
+        if (picture != nullptr) {
+            destroy_bitmap(picture);
+        }
+    }
 }
 
 } // namespace

@@ -138,6 +138,13 @@ TEST(RecordingFile, AFaultyLineIsReportedWithTheFileAndLineNumber)
     };
     const Case cases[] = {
         {"0 down ENTER\n5 jump ENTER\n", "rec.txt:2: cannot read '5 jump ENTER'"},
+        {"", "rec.txt: no input to replay: a recording holds at least its end line (\"0 end\")"},
+        {"# holly-hollow recording 1\n# nothing else\n",
+         "rec.txt: no input to replay: a recording holds at least its end line (\"0 end\")"},
+        {"# holly-hollow recording 1\r0 down ENTER\r40 end\r",
+         "rec.txt:1: lines ending in a carriage return alone: a recording's lines end with a line feed"},
+        {"0 down ENTER\n40 up ENTER\r50 end\n",
+         "rec.txt:2: lines ending in a carriage return alone: a recording's lines end with a line feed"},
         {"0 down NOSUCHKEY\n", "rec.txt:1: cannot read"},
         {"0 down -3\n", "rec.txt:1: cannot read"},
         {"0 down 9999\n", "rec.txt:1: cannot read"},
@@ -175,6 +182,19 @@ TEST(RecordingFile, AFaultyLineIsReportedWithTheFileAndLineNumber)
     EXPECT_NE(error.find("rec.txt:1: line too long"), std::string::npos) << error;
 }
 
+// Editors may start a file with a byte-order mark and end lines with CR LF.
+TEST(RecordingFile, AByteOrderMarkAndCarriageReturnLineFeedsAreRead)
+{
+    std::vector<InputEvent> events;
+    std::string error;
+    ASSERT_TRUE(readText("\xEF\xBB\xBF# holly-hollow recording 1\r\n0 down ENTER\r\n40 end\r\n", events, error))
+        << error;
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(formatEvent(events[0]), "0 down ENTER\n");
+    ASSERT_TRUE(readText("\xEF\xBB\xBF" "0 down ENTER\n40 end\n", events, error)) << error;
+    EXPECT_EQ(formatEvent(events[0]), "0 down ENTER\n");
+}
+
 TEST(RecordingFile, ACommentMayBeLongAndAnythingMayFollowIt)
 {
     std::vector<InputEvent> events;
@@ -208,9 +228,16 @@ TEST(RecordingFile, ARecordingCutAtAnyByteReadsUpToItsLastWholeLine)
         bool cutInLine = wholeLines == 0 ? cut > 0 : lineEnds[wholeLines - 1] != cut;
         std::vector<InputEvent> events;
         std::string warning;
-        ASSERT_TRUE(readText(whole.substr(0, cut), events, error, &warning)) << error;
-        // The events of the whole lines, the header being none.
+        // The events of the whole lines, the header being none; a cut before
+        // the first change leaves nothing to replay, which is refused.
         size_t expected = wholeLines == 0 ? 0 : wholeLines - 1;
+        bool read = readText(whole.substr(0, cut), events, error, &warning);
+        if (expected == 0) {
+            EXPECT_FALSE(read);
+            EXPECT_EQ(error, "rec.txt: no input to replay: a recording holds at least its end line (\"0 end\")");
+            continue;
+        }
+        ASSERT_TRUE(read) << error;
         ASSERT_EQ(events.size(), expected);
         for (size_t i = 0; i < events.size(); i++) {
             EXPECT_EQ(formatEvent(events[i]), formatEvent(all[i]));
@@ -306,6 +333,44 @@ TEST_F(InputSeamTest, SeveralPassesPerMillisecondSeeOneClockAndOnePicture)
     }
     EXPECT_EQ(msClock.load(), 40);
     EXPECT_EQ(pictureClocks, (std::vector<int>{0, 16, 32}));
+}
+
+// Where a replay ends: at its end line; at --until when that comes first;
+// and a minute after the last input when the end lies further off.
+TEST_F(InputSeamTest, AReplayEndsAtItsEndAtUntilOrAMinuteAfterItsLastInput)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        int until;
+        int endsAt;      // the clock of the first pass holding Escape
+        bool noted;      // the player is told
+    };
+    const Case cases[] = {
+        {"an end soon after the input", "5 down RIGHT\n900 end\n", -1, 900, false},
+        {"--until before the end", "5 down RIGHT\n900 end\n", 300, 300, true},
+        {"--until after the end", "5 down RIGHT\n900 end\n", 5000, 900, false},
+        {"an end far after the last input", "5 down RIGHT\n2147483647 end\n", -1, 5 + REPLAY_IDLE_TAIL_MS, true},
+        {"--until past that minute", "5 down RIGHT\n2147483647 end\n", 70000, 70000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        msClock = 0;
+        clearInput();
+        std::string error;
+        ASSERT_TRUE(startReplay(scratchFile("tail.txt", c.text).c_str(), error)) << error;
+        EXPECT_EQ(!limitReplay(c.until).empty(), c.noted);
+        int endedAt = -1;
+        for (int i = 0; i < 100000 && endedAt < 0; i++) {
+            inputPass();
+            if (key[KEY_ESC]) {
+                endedAt = msClock;
+            }
+            finishPass();
+        }
+        EXPECT_EQ(endedAt, c.endsAt);
+        stopInput();
+    }
 }
 
 namespace {
@@ -497,6 +562,32 @@ TEST(ShippedLevelReplay, SpaceScenariosKeepTheirFacts)
     EXPECT_TRUE(aliveBesideTheColumn) << "walked through the gap and north unharmed";
     EXPECT_EQ(shot.back().alive, 0) << shot.back().text;
     EXPECT_EQ(cellColumn(shot.back().elfX), 45);
+}
+
+// A press and release one pass saw (both at one stamp, as a game wrote a
+// short press before every change had a pass of its own) act as the
+// played game acted: the press in its pass, the release in the next.
+TEST(ShippedLevelReplay, APressAndReleaseWithinOnePassActAsTheyDidInPlay)
+{
+    std::string output;
+    // Escape ends the game and the program in the pass that saw it: one end
+    // line, at 2000, and the walk written after it never comes.
+    std::vector<TraceLine> escape = replay("escape-one-pass.txt", "", output);
+    ASSERT_FALSE(escape.empty()) << output;
+    EXPECT_LE(escape.back().clock, 2000);
+    size_t ends = 0;
+    for (size_t at = output.find("end frame"); at != std::string::npos; at = output.find("end frame", at + 1)) {
+        ends++;
+    }
+    EXPECT_EQ(ends, 1u) << output.substr(output.size() > 2000 ? output.size() - 2000 : 0);
+    EXPECT_NE(output.find("end frame 0 clock 2000 elf 816 592 "), std::string::npos)
+        << "the game ended where Escape was pressed, the elf where the walk east left it";
+
+    // Space: the conversation opens as for a longer press.
+    std::vector<TraceLine> talk = replay("space-one-pass.txt", "", output);
+    ASSERT_FALSE(talk.empty()) << output;
+    EXPECT_EQ(talk.back().talking, 1) << talk.back().text;
+    EXPECT_EQ(talk.back().box, 1);
 }
 
 // Frost Mill's pond cannot be lost for good: an ice block pushed the wrong

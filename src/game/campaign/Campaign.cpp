@@ -57,6 +57,9 @@ bool readLine(FILE* stream, std::string& line, bool& tooLong, bool& nul)
     return true;
 }
 
+// The UTF-8 byte-order mark some editors put at the start of a text file.
+const char* const BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
 bool readList(FILE* stream, const std::string& path, Campaign& campaign, std::string& error)
 {
     std::string line;
@@ -65,6 +68,9 @@ bool readList(FILE* stream, const std::string& path, Campaign& campaign, std::st
     int lineNumber = 0;
     while (readLine(stream, line, tooLong, nul)) {
         lineNumber++;
+        if (lineNumber == 1 && line.compare(0, 3, BYTE_ORDER_MARK) == 0) {
+            line.erase(0, 3);
+        }
         std::string where = path + ":" + std::to_string(lineNumber) + ": ";
         if (nul) {
             error = where + "not a text file";
@@ -92,6 +98,7 @@ bool readList(FILE* stream, const std::string& path, Campaign& campaign, std::st
             return false;
         }
         campaign.levels.push_back(name);
+        campaign.lines.push_back(lineNumber);
     }
     if (campaign.levels.empty()) {
         error = path + ": names no level";
@@ -127,6 +134,7 @@ std::string levelNameFault(const std::string& name)
 bool loadCampaign(const std::string& path, Campaign& campaign, std::string& error)
 {
     campaign.levels.clear();
+    campaign.lines.clear();
     error.clear();
     // Opened as every data file is: a FIFO or a device is refused, never
     // waited on.
@@ -136,12 +144,41 @@ bool loadCampaign(const std::string& path, Campaign& campaign, std::string& erro
         error = path + ": cannot be opened as a file";
         return false;
     }
-    bool read = readList(stream, path, campaign, error);
+    long size = -1;
+    if (fseek(stream, 0, SEEK_END) == 0) {
+        size = ftell(stream);
+        rewind(stream);
+    }
+    bool read = false;
+    if (size > CAMPAIGN_FILE_MAX) {
+        error = path + ": " + std::to_string(size) + " bytes, more than a list of levels holds (at most "
+                + std::to_string(CAMPAIGN_FILE_MAX) + ")";
+    } else {
+        read = readList(stream, path, campaign, error);
+    }
     fclose(stream);
     if (!read) {
         campaign.levels.clear();
+        campaign.lines.clear();
     }
     return read;
+}
+
+bool campaignLevelsPresent(const Campaign& campaign, const std::string& path, const std::string& folder,
+                           std::string& error)
+{
+    for (size_t i = 0; i < campaign.levels.size(); i++) {
+        std::string why;
+        FILE* level = openInputFile((folder + campaign.levels[i]).c_str(), "r", why);
+        if (level == nullptr) {
+            int line = i < campaign.lines.size() ? campaign.lines[i] : 0;
+            error = path + ":" + std::to_string(line) + ": the level " + campaign.levels[i]
+                    + " cannot be read: " + why;
+            return false;
+        }
+        fclose(level);
+    }
+    return true;
 }
 
 int campaignIndexOf(const Campaign& campaign, const std::string& levelFile)

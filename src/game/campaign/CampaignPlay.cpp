@@ -35,6 +35,8 @@ void Game::startRun()
         return;
     }
     std::string error;
+    // The whole list is checked before its first level: a level it names
+    // that cannot be read is said now, with its line.
     if (!readLevelOrder(error)) {
         failWithFile("ERROR:  %s", error.c_str());
     }

@@ -27,9 +27,10 @@ const std::vector<std::string>& levels()
 bool readLevelOrder(std::string& error)
 {
     Campaign campaign;
-    bool usable = loadCampaign(dataPath(CAMPAIGN_PATH), campaign, error) && !campaign.levels.empty();
-    order = usable ? campaign.levels : std::vector<std::string>{VILLAGE_LEVEL};
-    return usable;
+    std::string listPath = dataPath(CAMPAIGN_PATH);
+    bool read = loadCampaign(listPath, campaign, error) && !campaign.levels.empty();
+    order = read ? campaign.levels : std::vector<std::string>{VILLAGE_LEVEL};
+    return read && campaignLevelsPresent(campaign, listPath, dataPath(LEVEL_FOLDER), error);
 }
 
 const std::vector<std::string>& levelOrder()

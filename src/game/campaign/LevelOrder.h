@@ -12,7 +12,8 @@ const char* const VILLAGE_LEVEL = "level1.txt";
 
 // Reads the campaign's list of the data in use anew (a run of the campaign
 // does, before its first level). False, with error naming the file and line,
-// when it cannot be used: the order is then the village alone.
+// when it cannot be used (the order is then the village alone) or when a
+// level it names cannot be read (the order is the list's).
 bool readLevelOrder(std::string& error);
 
 // The levels in play order as last read (read at the first use when nothing

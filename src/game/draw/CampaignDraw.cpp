@@ -180,5 +180,6 @@ void Game::showCampaignEnd()
         finishPass();
         inputPass();
     }
+    endLoop();
     destroy_bitmap(picture);
 }

@@ -283,9 +283,12 @@ void checkPictures(LevelReport& report)
     for (const char* picturePath : PICTURE_PATHS) {
         std::string path = dataPath(picturePath);
         report.file = path;
-        BITMAP* picture = loadPicture(path.c_str());
+        PcxHeader header;
+        PictureCheck check = checkPictureFile(path.c_str(), header);
+        BITMAP* picture = check == PICTURE_FITS ? loadPicture(path.c_str()) : nullptr;
         if (picture == nullptr) {
-            report.error(-1, "missing or unusable picture: the game cannot load the level without it");
+            std::string why = check == PICTURE_FITS ? "the library cannot load it" : pictureProblem(check);
+            report.error(-1, "unusable picture (" + why + "): the game cannot load the level without it");
             continue;
         }
         std::string name(picturePath);

@@ -8,9 +8,17 @@
 
 BITMAP* loadLevelImage(const char* path)
 {
-    BITMAP* image = loadPicture(path);
-    if (image == nullptr) {
+    PcxHeader header;
+    PictureCheck check = checkPictureFile(path, header);
+    BITMAP* image = check == PICTURE_FITS ? loadPicture(path) : nullptr;
+    if (check == PICTURE_UNREADABLE || (check == PICTURE_FITS && image == nullptr)) {
         failWithFile("Failed to open image:  %s", path);
+    }
+    if (image == nullptr) {
+        // The reason goes into the text first; the path is the one %s left.
+        char cFormat[160];
+        snprintf(cFormat, sizeof cFormat, "Unusable image (%s):  %%s", pictureProblem(check));
+        failWithFile(cFormat, path);
     }
     return image;
 }

@@ -266,10 +266,12 @@ bool Game::mainMenu()
         menuPass(*this, menu, state, watch.presentNow() || newScreen);
         finishPass();
         if (state.openOptions) {
+            endLoop();
             runOptionsScreen(menu);
             backFromOptions(menu, state);
         }
     }
+    endLoop();
     text_mode(gameTextMode);
 
     // The pointer must stop being drawn into the menu bitmap before it goes;

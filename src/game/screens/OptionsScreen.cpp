@@ -220,6 +220,7 @@ void runOptionsScreen(BITMAP* menu)
         optionsPass(menu, state, setModeFor, watch.presentNow());
         finishPass();
     }
+    endLoop();
     // The scale is kept as the player set it here; one they did not touch
     // stays as it was (a larger one from the file, lowered to fit this
     // screen, is not written over).
