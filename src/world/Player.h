@@ -37,7 +37,7 @@ public:
     Direction facing;  // the way the elf last walked: a standing elf faces it
     ElfState state;
     Cell stepFrom;     // stepping: the cell it left
-    Cell stepTo;       // stepping: the cell it walks to; it holds both
+    Cell stepTo;       // stepping: the cell it walks to, the elf's own
     bool turnedBack;   // stepping back to stepFrom: the step could not be finished
     int blockedSince;  // ms the elf has pressed against the cell it faces; -1: it does not
     ArrowPresses arrows;
@@ -57,8 +57,10 @@ public:
     // The cell the elf stands in: resting, its own; stepping, the cell it
     // walks to.
     Cell ownCell() const;
-    // Whether the cell is the elf's: its own, and while stepping also the
-    // cell it left, so nobody steps into either meanwhile.
+    // Whether the cell is the elf's own (ownCell): a step's cell is the
+    // elf's from the step's start, so nobody steps into it meanwhile, and
+    // whoever tries touches the elf there. The cell it leaves is free at
+    // once, so a hostile character entering it behind the elf just misses.
     bool holdsCell(Cell cell) const;
     void beginStep(Direction way);
     // Walks up to `pixels` toward the step's end; returns the pixels left

@@ -31,10 +31,7 @@ Cell Player::ownCell() const
 
 bool Player::holdsCell(Cell cell) const
 {
-    if (state == ElfState::STEPPING) {
-        return cell == stepTo || cell == stepFrom;
-    }
-    return cell == characterCell(x, y);
+    return cell == ownCell();
 }
 
 void Player::beginStep(Direction way)

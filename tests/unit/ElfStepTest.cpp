@@ -157,8 +157,8 @@ TEST(ElfStep, CornersBesideTheWayNeverSnag)
 }
 
 // Once begun, a step's cell is the elf's: a character walking into it is
-// refused (a friend waits, a hostile one catches the elf), and the cell it
-// left stays the elf's until it arrives.
+// refused (a friend waits, a hostile one catches the elf); the cell it
+// leaves is free at once.
 TEST(ElfStep, TheCellsOfAStepAreTheElfsFromItsStart)
 {
     TestWorld world;
@@ -170,7 +170,7 @@ TEST(ElfStep, TheCellsOfAStepAreTheElfsFromItsStart)
     const Player& elf = world.game.player;
     ASSERT_EQ(elf.state, ElfState::STEPPING);
     EXPECT_TRUE(world.game.isBlocked(nullptr, characterXOn(Cell{11, 10}), characterYOn(Cell{11, 10})));
-    EXPECT_TRUE(world.game.isBlocked(nullptr, characterXOn(START), characterYOn(START)));
+    EXPECT_FALSE(world.game.isBlocked(nullptr, characterXOn(START), characterYOn(START)));
     EXPECT_FALSE(world.game.isBlocked(nullptr, characterXOn(Cell{12, 10}), characterYOn(Cell{12, 10})));
 }
 
@@ -274,6 +274,15 @@ TEST(ElfStep, AFriendInTheWayMakesWay)
         {"a lane: changing places", true, 1500, {18, 10}, false},
         {"only bumping: the friend stays", false, 300, {11, 10}, false},
     };
+    // Holding Space against the friend (to talk to it) keeps it where it is.
+    {
+        TestWorld world(30, 30);
+        world.game.player.restOn(START);
+        Npc& friendly = world.addTalkerAt(characterXOn(Cell{11, 10}), characterYOn(Cell{11, 10}), "Hi", WALL_LEFT);
+        play(world, {{KEY_RIGHT, 0, 1200}, {KEY_SPACE, 100, 1200}});
+        EXPECT_EQ(characterCell(friendly.x, friendly.y), (Cell{11, 10}));
+        EXPECT_EQ(characterCell(world.game.player.x, world.game.player.y), START);
+    }
     for (const auto& c : cases) {
         TestWorld world(30, 30);
         if (c.lane) {

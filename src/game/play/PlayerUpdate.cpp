@@ -17,6 +17,11 @@ void Game::updatePlayer()
     if (!controlsEnabled()) {
         player.arrows.forgetPresses();
     }
+    // An elf holding Space against a friend means to talk to it, not to get
+    // by: the friend's patience starts again once Space is let go.
+    if (key[KEY_SPACE]) {
+        player.blockedSince = -1;
+    }
     if (!player.moveDue()) {
         return;
     }
