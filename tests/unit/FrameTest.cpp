@@ -451,6 +451,26 @@ TEST_F(Frame, TheMinimapShowsTheWholeMapInProportionAndTheElfInItsLastCell)
     }
 }
 
+// The blocks, which move, show on the minimap in a colour of their own where
+// they stand now; the minimap's own picture keeps the ground.
+TEST_F(Frame, TheMinimapShowsTheBlocksWhereTheyStand)
+{
+    // 48 x 33 cells: 2 x 2 pixels a cell, the slot's corner at screen
+    // (492, 406).
+    game->mapWidth = 48;
+    game->mapHeight = 33;
+    destroy_bitmap(game->minimap);
+    game->minimap = solidBitmap(96, 66, MINIMAP_COLOUR);
+    placePlayer(40 * 32 + 32, 30 * 32 + 16);
+    Block* block = addBlock(10 * 32, 5 * 32, BLOCK_COLOUR);
+    game->drawFrame();
+    EXPECT_EQ(shown(492 + 21, 406 + 11), CYAN) << "the block in cell (10, 5)";
+    block->x = 20 * 32;
+    game->drawFrame();
+    EXPECT_EQ(shown(492 + 21, 406 + 11), MINIMAP_COLOUR) << "gone from where it was";
+    EXPECT_EQ(shown(492 + 41, 406 + 11), CYAN) << "shown where it stands now";
+}
+
 TEST_F(Frame, ASnowballFliesFromTheArcherToTheElfOverEverything)
 {
     // The sheet's snowball square in its own colour; a tall tree's top on
