@@ -18,6 +18,7 @@
 struct BITMAP;
 class Npc;
 class Block;
+struct MinimapArea;
 
 const int MAP_COLUMNS = 100;
 const int MAP_ROWS = 100;
@@ -53,6 +54,14 @@ struct Snowball {
     int flightTime = 0; // ms from the throw to the landing
     int heldFrameX = 0; // the elf's picture until the snowball lands
     int heldFrameY = 0;
+};
+
+// The sign that Space found nothing to act on: a puff in the cell in front
+// of the elf, for a moment.
+struct NoAnswer {
+    bool shown = false;
+    Cell cell = Cell{0, 0};
+    int at = 0;  // msClock when Space found nothing
 };
 
 // What a run of the campaign adds up to, for its closing picture.
@@ -117,6 +126,7 @@ public:
     // by a character, or the quest done; Enter then goes on.
     Run run;
     Snowball snowball;
+    NoAnswer noAnswer;
     GroundPicture ground;  // the map's ground drawn once, for the frames
     // The campaign (CampaignPlay.cpp): the place of the level being played
     // in the levels New Game plays in order (-1: a level of its own, named on
@@ -203,6 +213,13 @@ public:
     // Simulation passes (PlayerUpdate.cpp, NpcPass.cpp, BlockPass.cpp,
     // SightLines.cpp, Interaction.cpp).
     void updatePlayer();
+    // The elf's steps on the grid (ElfSteps.cpp, FriendsMakeWay.cpp).
+    void moveElf();
+    void restOrStepOn(int pixels);
+    bool elfMayEnter(Cell cell);
+    bool friendMakesWay(Cell cell, Direction way);
+    Npc* friendAt(Cell cell);
+    bool stepAside(Npc* friendly, Direction way);
     void updateNpcs();
     void updateBlocks();
     void checkSightLines();
@@ -211,6 +228,10 @@ public:
     void onInteractKey();
     void interact();
     void closeConversation();
+    bool blockCanMove(const Block& block, Direction way);
+    // A talk or push that found nothing to answer it: a sound and a puff in
+    // the cell (NoAnswerDraw.cpp draws it).
+    void showNoAnswer(Cell cell);
 
     // The end of a run and a clean start (Outcome.cpp).
     void startLevelClean();
@@ -248,7 +269,9 @@ public:
     void drawMessageBox();
     void drawPanel();
     void drawSnowball();
+    void drawNoAnswer();
     void drawMinimapMarker();
+    void drawMinimapBlocks(const MinimapArea& area);
     void drawReward();
 
 private:

@@ -4,8 +4,9 @@
 void Game::pass()
 {
     // The elf acts first, on the world as the last pass left it; once the
-    // quest is done or it is caught, its keys no longer move it.
-    if (player.alive && !questDone()) {
+    // quest is done or it is caught, its keys no longer move it (a step
+    // begun as the quest ends still ends in its cell).
+    if (player.alive && (!questDone() || player.state == ElfState::STEPPING)) {
         updatePlayer();
     }
     updateNpcs();

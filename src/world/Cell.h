@@ -34,6 +34,14 @@ inline int characterYOnRow(int iRowY)
     return iRowY + CELL_SIZE / 2;
 }
 
+// The row of pixels a character's soles are drawn on: its feet's y is the
+// middle of its cell, and the picture stands on the cell's lower edge, so a
+// character resting in a cell is drawn inside that cell.
+inline int characterSoleY(int y)
+{
+    return y + CELL_SIZE / 2 - 1;
+}
+
 // A block's (x, y) is its top-left corner.
 inline Cell blockCell(int x, int y)
 {

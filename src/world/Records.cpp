@@ -9,7 +9,8 @@ Player::Player()
     : x(0), y(0), frameX(0), frameY(0), lastMoveTime(0), moveDelay(20), blinkTime(0),
       yawnTime(0), sheetColumn(0), sheetRow(0), lastAnimTime(0), animDelay(250),
       animForward(false), idleToggle(false), idle(false), touched(false), alive(true),
-      deathStage(0), sprite(nullptr), direction(NONE), facing(DOWN)
+      deathStage(0), sprite(nullptr), direction(NONE), facing(DOWN),
+      state(ElfState::RESTING), stepFrom{0, 0}, stepTo{0, 0}, turnedBack(false), blockedSince(-1)
 {
 }
 

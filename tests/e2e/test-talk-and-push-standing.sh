@@ -5,12 +5,13 @@
 #
 # On the shipped level the elf starts at (576, 592), the middle of cell
 # (17, 18), with the greeter standing in the cell above. A tap of the up
-# arrow turns the elf toward the greeter and takes it at most to the top of
-# its own cell (the greeter's cell refuses the step); Space opens the message box, and Space again closes it. Then every
-# leg ends against something, so where the elf stops does not depend on
-# timing, and each key is held well past the time its leg takes: right
-# along row 18 to the hedge at column 41 (the elf stops at x 1326 in column
-# 40), down to the rock at (40, 21) (y 671, row 20). The ice block plugging
+# arrow only turns the elf toward the greeter (the greeter's cell refuses
+# the step); Space opens the message box, and Space again closes it. Then
+# every leg ends against something, so where the elf stops does not depend
+# on timing, and each key is held well past the time its leg takes: right
+# along row 18 to the hedge at column 41 (the elf rests in the middle of
+# column 40, x 1312), down to the rock at (40, 21) (y 656, the middle of
+# row 20). The ice block plugging
 # the hedge's gap is now in the cell to the right, (41, 20); a tap of the
 # right arrow turns the elf toward it without moving it, and Space pushes
 # it: it slides east along row 20, out of the view.
@@ -60,9 +61,9 @@ hold_key Right 0.1
 sleep 0.5
 screenshot before-push
 
-# With the camera on the elf at (1326, 671), the block's cell (41, 20) is
-# drawn at (306, 209).
-block_cell=32x32+306+209
+# With the camera on the elf at (1312, 656), the block's cell (41, 20) is
+# drawn at (320, 224).
+block_cell=32x32+320+224
 ice_here() { colour_count "$1" "$block_cell" "$ice_colour"; }
 before=$(ice_here before-push)
 echo "before the push: $before ice pixels in the block's cell"

@@ -177,12 +177,12 @@ TEST(CampaignRun, OneQuestLeadsToTheNextLevelAndTheLastToTheTotals)
 
     // After the last quest, the totals: no catch, two keepers talked to, and
     // the time from New Game (chosen at 100) to the Enter after the last
-    // quest (143569), the step between the levels included.
+    // quest (149757), the step between the levels included.
     std::string totals = totalsLine(run);
     ASSERT_FALSE(totals.empty()) << run.output;
     EXPECT_EQ(valueAfter(totals, "caught"), 0) << totals;
     EXPECT_EQ(valueAfter(totals, "friends"), 2) << totals;
-    EXPECT_EQ(valueAfter(totals, "time"), 143469) << totals;
+    EXPECT_EQ(valueAfter(totals, "time"), 149657) << totals;
 }
 
 TEST(CampaignRun, TheTotalsCountACatchAndTheTimeOfTheTryBeforeIt)

@@ -141,7 +141,8 @@ protected:
 TEST_F(Frame, CharactersAreDrawnByDepthWithThePlayerOverAnEqualNpc)
 {
     // Everyone stands in the same column; each case names the colour seen at
-    // a few rows. Frames span the 64 rows above their y.
+    // a few rows, as rows of the characters' y. Frames span the 64 rows
+    // above their soles.
     const int npcA = colourValue(200, 0, 0);
     const int npcB = colourValue(0, 0, 200);
     struct Case {
@@ -172,8 +173,10 @@ TEST_F(Frame, CharactersAreDrawnByDepthWithThePlayerOverAnEqualNpc)
             addNpc(332, c.npcYs[i], i == 0 ? npcA : npcB);
         }
         game->drawFrame();
+        // The pictures stand on their cells' lower edges, half a cell
+        // below their y.
         for (auto [row, colour] : c.rowColour) {
-            EXPECT_EQ(shown(310, row), colour) << "row " << row;
+            EXPECT_EQ(shown(310, characterSoleY(row)), colour) << "row " << row;
         }
     }
 }
@@ -205,11 +208,13 @@ TEST_F(Frame, FeetStandInTheCharactersOwnCell)
         int top = 0;
         int bottom = 0;
         rowsOf(132 - 16, PLAYER_COLOUR, top, bottom);
-        EXPECT_EQ(bottom, y);
-        EXPECT_EQ(bottom / 32, 6) << "the elf's feet are in its own row";
+        EXPECT_EQ(bottom, characterSoleY(y));
         EXPECT_EQ(bottom - top + 1, 64);
+        if (y == characterYOn(Cell{3, 6})) {
+            EXPECT_EQ(bottom, 7 * 32 - 1) << "resting, the soles are on the lower edge of its own row";
+        }
         rowsOf(332 - 16, npcColour, top, bottom);
-        EXPECT_EQ(bottom, y);
+        EXPECT_EQ(bottom, characterSoleY(y));
         EXPECT_EQ(bottom - top + 1, 64);
     }
 }
@@ -226,10 +231,11 @@ TEST_F(Frame, LayersStackFromGroundToMessageBox)
     addBlock(100, 100, BLOCK_COLOUR);
     Block* lone = addBlock(400, 100, BLOCK_COLOUR);
     rectfill(lone->image, 0, 0, 7, 7, MAGENTA);
-    placePlayer(132, 164);
-    // An Npc standing in the tree's two upper cells.
+    placePlayer(132, 149);
+    // An Npc standing in the tree's two upper cells: its picture on rows
+    // 128 to 191.
     const int npcColour = colourValue(200, 0, 0);
-    Npc* inTree = addNpc(352, 191, npcColour);
+    Npc* inTree = addNpc(352, 176, npcColour);
     rectfill(inTree->sprite, 0, 0, 7, 7, MAGENTA);
     // An Npc down where the message box opens.
     addNpc(600, 390, npcColour);
@@ -331,7 +337,7 @@ TEST_F(Frame, DrawingLeavesThePlayersAnimationAlone)
     game->drawFrame();
     EXPECT_EQ(game->player.frameX, 224);
     EXPECT_EQ(game->player.frameY, 576);
-    EXPECT_EQ(shown(310, 150), frameColour(224, 576));
+    EXPECT_EQ(shown(310, 165), frameColour(224, 576));
 }
 
 TEST_F(Frame, MessageBoxIsDrawnOnlyWhileItExists)
@@ -347,7 +353,7 @@ TEST_F(Frame, MessageBoxIsDrawnOnlyWhileItExists)
     EXPECT_EQ(shown(310, 350), PLAYER_COLOUR);
 }
 
-TEST_F(Frame, TheElfBlinksOnTheMinimapWhichItselfStaysUnchanged)
+TEST_F(Frame, TheElfBlinksOnTheMinimapInTwoColoursWhichItselfStaysUnchanged)
 {
     // A 40 x 20 map fills the slot's 96 columns and 48 of its rows, 2.4
     // pixels a cell, centred at screen (492, 415). The elf in cell (30, 5)
@@ -361,12 +367,13 @@ TEST_F(Frame, TheElfBlinksOnTheMinimapWhichItselfStaysUnchanged)
         int clock;
         bool shown;
     };
+    // It never vanishes: red and yellow by turns, in a dark rim.
     for (const Case& c : {Case{0, true}, Case{299, true}, Case{300, false}, Case{650, true}, Case{1000, false}}) {
         SCOPED_TRACE(c.clock);
         msClock = c.clock;
         game->drawFrame();
-        EXPECT_EQ(shown(565, 428), c.shown ? RED : MINIMAP_COLOUR);
-        EXPECT_EQ(shown(567, 430), c.shown ? BLACK : MINIMAP_COLOUR) << "its dark rim";
+        EXPECT_EQ(shown(565, 428), c.shown ? RED : YELLOW);
+        EXPECT_EQ(shown(567, 430), BLACK) << "its dark rim";
         EXPECT_EQ(shown(569, 428), MINIMAP_COLOUR);
         for (int y = 0; y < 48; y++) {
             for (int x = 0; x < 96; x++) {
@@ -444,6 +451,26 @@ TEST_F(Frame, TheMinimapShowsTheWholeMapInProportionAndTheElfInItsLastCell)
     }
 }
 
+// The blocks, which move, show on the minimap in a colour of their own where
+// they stand now; the minimap's own picture keeps the ground.
+TEST_F(Frame, TheMinimapShowsTheBlocksWhereTheyStand)
+{
+    // 48 x 33 cells: 2 x 2 pixels a cell, the slot's corner at screen
+    // (492, 406).
+    game->mapWidth = 48;
+    game->mapHeight = 33;
+    destroy_bitmap(game->minimap);
+    game->minimap = solidBitmap(96, 66, MINIMAP_COLOUR);
+    placePlayer(40 * 32 + 32, 30 * 32 + 16);
+    Block* block = addBlock(10 * 32, 5 * 32, BLOCK_COLOUR);
+    game->drawFrame();
+    EXPECT_EQ(shown(492 + 21, 406 + 11), CYAN) << "the block in cell (10, 5)";
+    block->x = 20 * 32;
+    game->drawFrame();
+    EXPECT_EQ(shown(492 + 21, 406 + 11), MINIMAP_COLOUR) << "gone from where it was";
+    EXPECT_EQ(shown(492 + 41, 406 + 11), CYAN) << "shown where it stands now";
+}
+
 TEST_F(Frame, ASnowballFliesFromTheArcherToTheElfOverEverything)
 {
     // The sheet's snowball square in its own colour; a tall tree's top on
@@ -500,7 +527,7 @@ TEST(FrameAtSixteenBits, NothingCoversTheElfButWhatIsThere)
     clear_bitmap(screen);
 
     game.drawFrame();
-    EXPECT_EQ(getpixel(screen, 310, 150), elf);
+    EXPECT_EQ(getpixel(screen, 310, 165), elf);
     EXPECT_EQ(getpixel(screen, 10, 10), 0);
 
     destroy_bitmap(screen);

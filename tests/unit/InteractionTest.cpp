@@ -38,9 +38,9 @@ bool returnsWithSpaceHeld(F f)
     return returned;
 }
 
-// The elf at (100, 200) stands in cell (2, 6). Walking, it reaches from this
-// update's step; standing, it acts on the cell next to its own on
-// the side it last faced, and a push goes that way.
+// The elf at (164, 200) stands in cell (4, 6). Walking or standing, it acts
+// on the cell next to its own on the side it faces, and a push goes that
+// way.
 TEST(InteractionTest, TargetCellByFacing)
 {
     struct TargetCase {
@@ -50,18 +50,18 @@ TEST(InteractionTest, TargetCellByFacing)
         int row;
     };
     const TargetCase cases[] = {
-        {DOWN, DOWN, 2, 6},  {UP, UP, 2, 5},     {RIGHT, RIGHT, 3, 6}, {LEFT, LEFT, 2, 6},
-        {NONE, DOWN, 2, 7},  {NONE, UP, 2, 5},   {NONE, RIGHT, 3, 6},  {NONE, LEFT, 1, 6},
+        {DOWN, DOWN, 4, 7},  {UP, UP, 4, 5},     {RIGHT, RIGHT, 5, 6}, {LEFT, LEFT, 3, 6},
+        {NONE, DOWN, 4, 7},  {NONE, UP, 4, 5},   {NONE, RIGHT, 5, 6},  {NONE, LEFT, 3, 6},
     };
     for (const TargetCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "direction " << c.direction << ", facing " << c.facing);
         TestWorld world;
-        world.placePlayer(100, 200);
+        world.placePlayer(164, 200);
         world.game.player.direction = c.direction;
         world.game.player.facing = c.facing;
         // A block in every candidate cell; only the target's is pushed.
         std::vector<Block*> all;
-        const int cells[][2] = {{0, 0}, {2, 6}, {2, 5}, {3, 6}, {2, 7}, {1, 6}, {3, 5}};
+        const int cells[][2] = {{0, 0}, {4, 6}, {4, 5}, {5, 6}, {4, 7}, {3, 6}, {5, 5}};
         Block* target = nullptr;
         for (const auto& cell : cells) {
             Block& block = world.addBlockAt(cell[0], cell[1]);
@@ -169,92 +169,44 @@ TEST(InteractionTest, TheWorldGoesOnWhileSpaceIsHeld)
     EXPECT_EQ(talker.behaviour, TEMP);
 }
 
-// The elf at (100, 200) holding RIGHT presses Space: its steps come first,
-// up to the last x of column 2, so the target is cell (3, 6). The talk
-// starts only once Space is let go.
-TEST(InteractionTest, SpaceWithAnArrowTalksToTheCharacterAhead)
+// Space pressed while the elf steps acts from the cell the step goes to
+// (the elf's own from the step's start): a friend one cell beyond it is
+// talked to, and the step still ends in the middle of its cell.
+TEST(InteractionTest, SpaceWhileSteppingActsFromTheCellTheStepEnters)
 {
     TestWorld world;
-    world.placePlayer(100, 200);
-    Npc& npc = world.addTalkerAt(128, 200, "Merry-Christmas!", BOUNCE_VERTICAL);
+    world.game.player.restOn(Cell{2, 6});
+    Npc& npc = world.addTalkerAt(characterXOn(Cell{4, 6}), characterYOn(Cell{4, 6}), "Merry-Christmas!",
+                                 BOUNCE_VERTICAL);
     npc.direction = UP;
     key[KEY_RIGHT] = 1;
     key[KEY_SPACE] = 1;
     world.run(1, ELF_STEP_MS);
-    EXPECT_EQ(world.game.player.x, 105);
+    key[KEY_RIGHT] = 0;
+    EXPECT_EQ(world.game.player.state, ElfState::STEPPING);
     EXPECT_FALSE(world.game.talking());
     key[KEY_SPACE] = 0;
     world.run(1, ELF_STEP_MS);
-    EXPECT_EQ(world.game.player.x, 110);
     EXPECT_TRUE(world.game.talking());
     EXPECT_FALSE(world.game.controlsEnabled());
     EXPECT_EQ(npc.behaviour, TEMP);
     EXPECT_EQ(npc.savedBehaviour, BOUNCE_VERTICAL);
     EXPECT_TRUE(world.game.messageBox.created);
+    world.run(10, ELF_STEP_MS);
+    EXPECT_EQ(world.game.player.state, ElfState::RESTING);
+    EXPECT_EQ(world.game.player.x, characterXOn(Cell{3, 6}));
 }
 
-// Facing left while walking, the target is the column of the elf's own
-// (tentative) position: the elf reaches a character on its left only when
-// the step takes it into that character's cell, and the step is taken back
-// afterwards.
-TEST(InteractionTest, FacingLeftReachesOnlyTheCellTheStepEnters)
-{
-    struct LeftCase {
-        int x;
-        bool talks;
-    };
-    // The talker stands in cell (2, 6); x 113 steps to 108, column 2.
-    const LeftCase cases[] = {{113, true}, {118, false}};
-    for (const LeftCase& c : cases) {
-        TestWorld world;
-        world.placePlayer(c.x, 200);
-        Npc& npc = world.addTalkerAt(80, 200, "Hello");
-        key[KEY_SPACE] = 1;
-        world.game.onInteractKey();  // the press is seen, nothing acts yet
-        key[KEY_SPACE] = 0;
-        key[KEY_LEFT] = 1;
-        world.advanceClock(ELF_STEP_MS);
-        world.game.updatePlayer();
-        EXPECT_EQ(world.game.talking(), c.talks) << "from x " << c.x;
-        EXPECT_EQ(npc.behaviour, c.talks ? TEMP : WALL_LEFT);
-        EXPECT_EQ(world.game.player.x, c.talks ? c.x : c.x - 5);
-    }
-}
-
-TEST(InteractionTest, SpaceWithAnArrowPushesTheBlockAhead)
-{
-    TestWorld world;
-    world.placePlayer(100, 200);
-    Block& block = world.addBlockAt(3, 6);  // (96, 192)
-    key[KEY_SPACE] = 1;
-    world.game.onInteractKey();  // the press is seen, nothing acts yet
-    EXPECT_EQ(block.stepsLeft, 0);
-    key[KEY_SPACE] = 0;
-    key[KEY_RIGHT] = 1;
-    world.advanceClock(ELF_STEP_MS);
-    world.game.updatePlayer();
-    EXPECT_EQ(block.direction, RIGHT);
-    EXPECT_EQ(block.stepsLeft, 8);
-    EXPECT_FALSE(world.game.talking());
-    EXPECT_EQ(world.game.player.x, 105);  // column 2 still: not refused
-
-    // The next block passes carry it one cell on.
-    key[KEY_RIGHT] = 0;
-    for (int i = 0; i < 10; i++) {
-        world.advanceClock(11);
-        world.game.updateBlocks();
-    }
-    EXPECT_EQ(block.x, 128);
-}
-
-// Space with nothing ahead does nothing, held or let go.
-TEST(InteractionTest, SpaceWithNothingAheadDoesNothing)
+// Space with nothing ahead opens no talk, held or let go: it only gives its
+// sign.
+TEST(InteractionTest, SpaceWithNothingAheadOnlyGivesASign)
 {
     TestWorld world;
     world.placePlayer(100, 200);
     pressSpace(world);
     EXPECT_FALSE(world.game.talking());
     EXPECT_TRUE(world.game.controlsEnabled());
+    EXPECT_TRUE(world.game.noAnswer.shown);
 }
 
 // Who in the target cell is acted on.
@@ -263,7 +215,7 @@ TEST(InteractionTest, FirstFriendlyCharacterBeforeAnyBlock)
     {
         TestWorld world;
         world.placePlayer(100, 200);
-        world.game.player.direction = RIGHT;
+        world.game.player.facing = RIGHT;
         Block& block = world.addBlockAt(3, 6);
         Npc& npc = world.addTalkerAt(120, 210, "Hello");
         world.game.interact();
@@ -275,7 +227,7 @@ TEST(InteractionTest, FirstFriendlyCharacterBeforeAnyBlock)
     {
         TestWorld world;
         world.placePlayer(100, 200);
-        world.game.player.direction = RIGHT;
+        world.game.player.facing = RIGHT;
         Npc& hostile = world.addNpcAt(120, 210, HUNT, false);
         Block& block = world.addBlockAt(3, 6);
         world.game.interact();
@@ -286,7 +238,7 @@ TEST(InteractionTest, FirstFriendlyCharacterBeforeAnyBlock)
     {
         TestWorld world;
         world.placePlayer(100, 200);
-        world.game.player.direction = RIGHT;
+        world.game.player.facing = RIGHT;
         Npc& first = world.addTalkerAt(120, 210, "First");
         Npc& second = world.addTalkerAt(125, 200, "Second");
         world.game.interact();
@@ -323,7 +275,7 @@ TEST(InteractionTest, ClosingAConversation)
         SCOPED_TRACE(withEnter ? "Enter" : "Space");
         TestWorld world;
         world.placePlayer(100, 200);
-        world.game.player.direction = RIGHT;
+        world.game.player.facing = RIGHT;
         Npc& npc = world.addTalkerAt(128, 200, "Hello");
         world.game.interact();
         ASSERT_TRUE(world.game.talking());
@@ -381,7 +333,7 @@ TEST(InteractionTest, CloseConversationDoesNotWaitForSpace)
 {
     TestWorld world;
     world.placePlayer(100, 200);
-    world.game.player.direction = RIGHT;
+    world.game.player.facing = RIGHT;
     world.addTalkerAt(128, 200, "Hello");
     world.game.interact();
     ASSERT_TRUE(world.game.talking());
@@ -396,7 +348,7 @@ TEST(InteractionTest, TalkingCharacterResumesAfterTheTalk)
 {
     TestWorld world(30, 20);
     world.placePlayer(100, 200);
-    world.game.player.direction = RIGHT;
+    world.game.player.facing = RIGHT;
     Npc& ram = world.addTalkerAt(128, 200, "Baa", RAM);
     ram.direction = RIGHT;
     world.game.interact();

@@ -261,6 +261,11 @@ int expectedMinimapColour(int code)
         return WHITE;
     case 4:
         return BROWN;
+    case 37:  // rocks
+        return LIGHT_GRAY;
+    case 10:  // fences and gates
+    case 59:
+        return PERU;
     default:
         return GREEN;
     }
@@ -269,9 +274,10 @@ int expectedMinimapColour(int code)
 TEST_F(MapLoadTest, MinimapStretchesEachCellToItsColouredBlock)
 {
     // 48 x 33 cells have the slot's own proportions and fill its 96 x 66
-    // pixels: 2 x 2 pixels a cell.
-    const int codes[] = {-1, 0, 1, 2, 3, 4, 7};
-    auto codeAt = [&](int column, int row) { return codes[(column + 3 * row) % 7]; };
+    // pixels: 2 x 2 pixels a cell. Rocks, fences and gates have colours of
+    // their own.
+    const int codes[] = {-1, 0, 1, 2, 3, 4, 7, 37, 10, 59};
+    auto codeAt = [&](int column, int row) { return codes[(column + 3 * row) % 10]; };
     std::string text;
     for (int row = 0; row < 33; row++) {
         for (int column = 0; column < 48; column++) {

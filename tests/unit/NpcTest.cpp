@@ -382,11 +382,11 @@ TEST(NpcPassTest, HostileCatchesFriendlyWaits)
 TEST(NpcPassTest, ElfWalkingIntoACharacterIsOnlyStopped)
 {
     TestWorld world;
-    world.placePlayer(300, 300);             // column 8
-    world.addNpcAt(340, 300, WALL_LEFT);     // column 10
+    world.game.player.restOn(Cell{8, 9});
+    world.addNpcAt(characterXOn(Cell{10, 9}), characterYOn(Cell{10, 9}), WALL_LEFT);
     key[KEY_RIGHT] = 1;
     world.run(30, 25);
-    EXPECT_EQ(world.game.player.x, 335);     // (335 - 16) / 32 = 9
+    EXPECT_EQ(world.game.player.x, characterXOn(Cell{9, 9}));
     EXPECT_TRUE(world.game.player.alive);
     EXPECT_FALSE(world.game.player.touched);
 }

@@ -11,46 +11,6 @@
 
 namespace {
 
-struct ArrowCase {
-    const char* name;
-    std::vector<int> keys;
-    int dx;
-    int dy;
-    Direction direction;
-    int frameY;  // -1: the facing row is left as it was
-};
-
-TEST(PlayerTest, ArrowKeysMoveAndFace)
-{
-    const ArrowCase cases[] = {
-        {"right", {KEY_RIGHT}, 5, 0, RIGHT, 192},
-        {"left", {KEY_LEFT}, -5, 0, LEFT, 64},
-        {"down", {KEY_DOWN}, 0, 5, DOWN, 0},
-        {"up", {KEY_UP}, 0, -5, UP, 128},
-        {"left and right cancel, left faces", {KEY_LEFT, KEY_RIGHT}, 0, 0, LEFT, 64},
-        {"down and up cancel, up faces", {KEY_DOWN, KEY_UP}, 0, 0, UP, 128},
-        {"down and right go diagonally, down faces", {KEY_DOWN, KEY_RIGHT}, 5, 5, DOWN, 0},
-        {"up and left go diagonally, up faces", {KEY_UP, KEY_LEFT}, -5, -5, UP, 128},
-        {"all four", {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT}, 0, 0, UP, 128},
-        {"no key", {}, 0, 0, NONE, -1},
-    };
-    for (const ArrowCase& c : cases) {
-        TestWorld world;
-        world.placePlayer(300, 300);
-        world.game.player.frameY = 777;
-        for (int k : c.keys) {
-            key[k] = 1;
-        }
-        world.advanceClock(21);
-        world.game.updatePlayer();
-        const Player& p = world.game.player;
-        EXPECT_EQ(p.x, 300 + c.dx) << c.name;
-        EXPECT_EQ(p.y, 300 + c.dy) << c.name;
-        EXPECT_EQ(p.direction, c.direction) << c.name;
-        EXPECT_EQ(p.frameY, c.frameY < 0 ? 777 : c.frameY) << c.name;
-    }
-}
-
 TEST(PlayerTest, StepsOnlyWhenMoreThanTwentyMillisecondsPassed)
 {
     TestWorld world;
@@ -87,56 +47,6 @@ TEST(PlayerTest, ArrowsDoNothingWhileControlsAreOff)
     EXPECT_EQ(world.game.player.x, 300);
     EXPECT_EQ(world.game.player.y, 300);
     EXPECT_EQ(world.game.player.direction, NONE);
-}
-
-// A diagonal into a wall is taken back on the wall's axis only.
-TEST(PlayerTest, SlidesAlongWalls)
-{
-    struct SlideCase {
-        const char* name;
-        int wallColumn;
-        int wallRow;
-        int x;
-        int y;
-        int expectX;
-        int expectY;
-    };
-    // The elf at (300, 318) stands in cell (8, 9); one step right and down
-    // crosses into column 9 and row 10. Each axis is tested alone, so a wall
-    // only diagonally ahead does not stop the step at all.
-    const SlideCase cases[] = {
-        {"wall below", 8, 10, 300, 318, 305, 318},
-        {"wall right", 9, 9, 300, 318, 300, 323},
-        {"wall diagonally ahead only", 9, 10, 300, 318, 305, 323},
-    };
-    for (const SlideCase& c : cases) {
-        TestWorld world;
-        world.wall(c.wallColumn, c.wallRow);
-        world.placePlayer(c.x, c.y);
-        key[KEY_RIGHT] = key[KEY_DOWN] = 1;
-        world.advanceClock(21);
-        world.game.updatePlayer();
-        EXPECT_EQ(world.game.player.x, c.expectX) << c.name;
-        EXPECT_EQ(world.game.player.y, c.expectY) << c.name;
-        EXPECT_EQ(world.game.player.direction, DOWN) << c.name;
-    }
-}
-
-// The world's edges refuse the elf: x below 32 and y below 32.
-TEST(PlayerTest, StopsAtTheWorldEdges)
-{
-    TestWorld world(20, 20);
-    world.placePlayer(34, 34);
-    key[KEY_LEFT] = key[KEY_UP] = 1;
-    world.advanceClock(21);
-    world.game.updatePlayer();
-    EXPECT_EQ(world.game.player.x, 34);
-    EXPECT_EQ(world.game.player.y, 34);
-    world.placePlayer(37, 37);
-    world.advanceClock(21);
-    world.game.updatePlayer();
-    EXPECT_EQ(world.game.player.x, 32);
-    EXPECT_EQ(world.game.player.y, 32);
 }
 
 // On a 40 x 30 map the camera follows for 320 <= x < 960 and 240 <= y < 800

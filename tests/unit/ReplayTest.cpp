@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <allegro.h>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <random>
 #include <cstdio>
 #include <cstring>
 #include <sstream>
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "ScratchPath.h"
+#include "ShippedLevels.h"
 #include "game/ReplayTrace.h"
 #include "support/Display.h"
 #include "support/InputSeam.h"
@@ -421,11 +425,10 @@ bool parseTrace(const std::string& text, TraceLine& line)
 
 // Runs the real program headless on a recording from the fixtures and
 // returns its trace (and the raw output, for messages).
-std::vector<TraceLine> replay(const std::string& name, const std::string& extra, std::string& output)
+std::vector<TraceLine> replayFile(const std::string& path, const std::string& extra, std::string& output)
 {
     std::string command = std::string("cd '") + HOLLY_SOURCE_DIR + "' && timeout 120 '" + HOLLY_GAME_PATH
-                          + "' --headless --replay '" + HOLLY_FIXTURE_DIR + "/replays/" + name + "' " + extra
-                          + " 2>&1";
+                          + "' --headless --replay '" + path + "' " + extra + " 2>&1";
     std::vector<TraceLine> lines;
     output.clear();
     FILE* pipe = popen(command.c_str(), "r");
@@ -450,6 +453,11 @@ std::vector<TraceLine> replay(const std::string& name, const std::string& extra,
         lines.clear();
     }
     return lines;
+}
+
+std::vector<TraceLine> replay(const std::string& name, const std::string& extra, std::string& output)
+{
+    return replayFile(std::string(HOLLY_FIXTURE_DIR) + "/replays/" + name, extra, output);
 }
 
 int cellColumn(int characterX)
@@ -580,7 +588,7 @@ TEST(ShippedLevelReplay, APressAndReleaseWithinOnePassActAsTheyDidInPlay)
         ends++;
     }
     EXPECT_EQ(ends, 1u) << output.substr(output.size() > 2000 ? output.size() - 2000 : 0);
-    EXPECT_NE(output.find("end frame 0 clock 2000 elf 816 592 "), std::string::npos)
+    EXPECT_NE(output.find("end frame 0 clock 2000 elf 832 592 "), std::string::npos)
         << "the game ended where Escape was pressed, the elf where the walk east left it";
 
     // Space: the conversation opens as for a longer press.
@@ -729,4 +737,86 @@ TEST(ShippedLevelReplay, TheQuestIsPlayedThroughAndEnterLeadsOnToTheNextLevel)
     EXPECT_TRUE(next.front().text.find(" level 1") != std::string::npos) << next.front().text;
     EXPECT_EQ(next.front().alive, 1);
     EXPECT_EQ(next.front().talking, 0);
+}
+
+namespace {
+
+// A recording of the elf wandering at random from New Game: taps and holds
+// of every length from 1 ms to 2 s, now and then a second arrow pressed over
+// the first, and a rest at the end.
+std::string randomWalk(unsigned seed)
+{
+    std::mt19937 random(seed);
+    const char* arrows[] = {"LEFT", "RIGHT", "UP", "DOWN"};
+    std::ostringstream out;
+    out << "# holly-hollow recording 1\n0 down ENTER\n30 up ENTER\n100 pointer 330 400 1\n130 pointer 330 400 0\n";
+    int t = 300;
+    for (int i = 0; i < 40; i++) {
+        const char* arrow = arrows[random() % 4];
+        // Log-uniform from 1 ms to 2 s: as many taps as long holds.
+        int held = static_cast<int>(std::exp(std::uniform_real_distribution<double>(0.0, std::log(2000.0))(random)));
+        out << t << " down " << arrow << "\n";
+        if (random() % 4 == 0 && held > 40) {
+            const char* over = arrows[random() % 4];
+            if (std::strcmp(over, arrow) != 0) {
+                int from = t + 1 + static_cast<int>(random() % (held - 20));
+                out << from << " down " << over << "\n" << from + 1 + random() % 400 << " up " << over << "\n";
+                held = held < 500 ? 500 : held;
+            }
+        }
+        out << t + held << " up " << arrow << "\n";
+        t += held + 420 + static_cast<int>(random() % 600);
+    }
+    out << t + 1500 << " end\n";
+    // Put the lines in time order.
+    std::istringstream in(out.str());
+    std::string header;
+    std::getline(in, header);
+    std::vector<std::pair<int, std::string>> lines;
+    std::string line;
+    while (std::getline(in, line)) {
+        lines.push_back({std::stoi(line), line});
+    }
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string text = header + "\n";
+    for (const auto& entry : lines) {
+        text += entry.second + "\n";
+    }
+    return text;
+}
+
+} // namespace
+
+// The elf wandering at random over every shipped level, recorded and played
+// back headless through the real program: every picture in which it stands
+// (alive, not walking) shows it in the middle of a cell.
+TEST(ShippedLevelReplay, ARandomWalkNeverRestsOffACellsMiddle)
+{
+    std::vector<std::string> paths = shipped::levelPaths(HOLLY_SOURCE_DIR);
+    ASSERT_GE(paths.size(), 4u);
+    unsigned seed = 11;
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        std::string recording = scratchFile("random-walk.txt", randomWalk(seed++));
+        std::string output;
+        std::vector<TraceLine> lines = replayFile(recording, "--level '" + path + "'", output);
+        ASSERT_FALSE(lines.empty()) << output;
+        int resting = 0;
+        int walking = 0;
+        for (const TraceLine& line : lines) {
+            if (line.alive != 1) {
+                break;
+            }
+            if (line.elfDirection != 0) {
+                walking++;
+                continue;
+            }
+            resting++;
+            ASSERT_EQ((line.elfX - 16) % 32, 16) << line.text;
+            ASSERT_EQ(line.elfY % 32, 16) << line.text;
+        }
+        EXPECT_GT(resting, 0);
+        EXPECT_GT(walking, 0) << "the elf walked";
+    }
 }

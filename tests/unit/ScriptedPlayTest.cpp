@@ -45,7 +45,7 @@ Actors buildLevel(TestWorld& world)
             int x = column * 32 + 24;
             int y = row * 32 + 19;
             if (cell == 'E') {
-                world.placePlayer(x, y);
+                world.game.player.restOn(Cell{column, row});
             } else if (cell == 'C') {
                 actors.crate = &world.addBlockAt(column, row, false, 10);
             } else if (cell == 'I') {
@@ -106,15 +106,15 @@ TEST(ScriptedPlayTest, CrateIceBlockAndHunter)
     world.game.cameraX = 320;
     world.game.cameraY = 240;
     Player& elf = world.game.player;
-    ASSERT_EQ(elf.x, 88);
-    ASSERT_EQ(elf.y, 83);
+    ASSERT_EQ(elf.x, characterXOn(Cell{2, 2}));
+    ASSERT_EQ(elf.y, characterYOn(Cell{2, 2}));
 
-    // Right along row 2 until the crate in column 5 stops the elf at the last
-    // x of column 4.
+    // Right along row 2 until the crate in column 5 stops the elf in the
+    // middle of column 4, facing it.
     walk(world, {KEY_RIGHT}, 60);
-    EXPECT_EQ(elf.x, 173);
-    EXPECT_EQ(elf.y, 83);
-    EXPECT_EQ(elf.direction, RIGHT);
+    EXPECT_EQ(elf.x, characterXOn(Cell{4, 2}));
+    EXPECT_EQ(elf.y, characterYOn(Cell{4, 2}));
+    EXPECT_EQ(elf.facing, RIGHT);
     EXPECT_EQ(actors.crate->x, 160);
 
     // Space while walking into it pushes the crate one cell.
@@ -125,8 +125,8 @@ TEST(ScriptedPlayTest, CrateIceBlockAndHunter)
     // Down column 4, over the ice pond, to the bottom of row 6; the crate
     // finishes its push meanwhile.
     walk(world, {KEY_DOWN}, 90);
-    EXPECT_EQ(elf.x, 173);
-    EXPECT_EQ(elf.y, 223);
+    EXPECT_EQ(elf.x, characterXOn(Cell{4, 6}));
+    EXPECT_EQ(elf.y, characterYOn(Cell{4, 6}));
     EXPECT_EQ(actors.crate->x, 192);
     EXPECT_EQ(actors.crate->y, 64);
     EXPECT_EQ(actors.crate->stepsLeft, 0);
@@ -134,7 +134,7 @@ TEST(ScriptedPlayTest, CrateIceBlockAndHunter)
     // Right along row 6 up to the ice block; the hunter waits above it at the
     // bottom of its shaft.
     walk(world, {KEY_RIGHT}, 150);
-    EXPECT_EQ(elf.x, 398);
+    EXPECT_EQ(elf.x, characterXOn(Cell{11, 6}));
     EXPECT_TRUE(elf.alive);
     EXPECT_EQ(actors.hunter->y / 32, 5);
     EXPECT_EQ((actors.hunter->x - 16) / 32, 12);
@@ -153,8 +153,8 @@ TEST(ScriptedPlayTest, CrateIceBlockAndHunter)
 
     EXPECT_FALSE(elf.alive);
     EXPECT_EQ(elf.direction, CAUGHT);
-    EXPECT_EQ(elf.x, 398);
-    EXPECT_EQ(elf.y, 223);
+    EXPECT_EQ(elf.x, characterXOn(Cell{11, 6}));
+    EXPECT_EQ(elf.y, characterYOn(Cell{11, 6}));
     EXPECT_EQ((actors.hunter->x - 16) / 32, 12);
     EXPECT_EQ(actors.hunter->y / 32, 6);
 

@@ -66,14 +66,24 @@ DrawnRows drawnRows(Game& game, int& x, int& y)
     return rows;
 }
 
+// A character's picture may reach this far above its cell: a head's top or
+// a hat's tip, never a body standing across the row above.
+const int HEAD_ROOM = 14;
+
 // The lowest drawn row, the soles, lies in the lower half of the cell the
-// character stands in, and nothing is drawn below that cell.
+// character stands in, and nothing is drawn below that cell; one resting in
+// the middle of its cell stands on the cell's lower edge, and its picture
+// keeps inside the cell but for the top of its head.
 void expectFeetInOwnCell(const DrawnRows& rows, int y)
 {
     int cellTop = characterCell(0, y).row * CELL_SIZE;
     ASSERT_GE(rows.bottom, 0) << "nothing of the character was drawn";
     EXPECT_GE(rows.bottom, cellTop + CELL_SIZE / 2) << "the feet are in the upper half of the cell";
     EXPECT_LE(rows.bottom, cellTop + CELL_SIZE - 1) << "the feet are below the cell";
+    if (y == characterYOn(characterCell(CELL_SIZE, y))) {
+        EXPECT_EQ(rows.bottom, cellTop + CELL_SIZE - 1) << "resting, the soles are on the cell's lower edge";
+        EXPECT_GE(rows.top, cellTop - HEAD_ROOM) << "the picture stands across the row above";
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@ tests/fixtures/replays: the same legs for every window, as many times as the
 level has windows, each file keeping its comment. Run from the game's top
 folder with the number of windows of each level:
     /usr/bin/python3 tools/level/gallery-routes.py . 6 7"""
+import math
 import os
 import subprocess
 import sys
@@ -29,7 +30,7 @@ def gallery_legs(windows):
     for window in range(windows - 1):
         if window == 0:
             legs.append((t, "# Each time: down, east past the covered window, up, on to the next crate."))
-        legs += [(t, "down DOWN"), (t + 400, "up DOWN"), (t + 500, "down RIGHT"), (t + 1320, "up RIGHT"),
+        legs += [(t, "down DOWN"), (t + 400, "up DOWN"), (t + 500, "down RIGHT"), (t + 500 + hold_for(6), "up RIGHT"),
                  (t + 1500, "down UP"), (t + 1900, "up UP"), (t + 2000, "down RIGHT"), (t + 2700, "up RIGHT")]
         legs += push(t + 2800)
         t += 3400
@@ -40,6 +41,16 @@ def gallery_legs(windows):
 
 
 STEP_MS = 21.33  # the elf steps 5 pixels a little over every 20 ms
+
+
+def hold_for(cells):
+    """How long to hold an arrow for the resting elf to walk `cells` whole
+    cells: a step goes on into the next cell when the arrow is still held as
+    the elf reaches a cell's middle (after 5 pixels every 21 ms), so the
+    key comes up 70 ms after the last middle it must walk on from."""
+    if cells <= 1:
+        return 60
+    return 21 * (math.ceil(32 / 5 * (cells - 1)) - 1) + 70
 
 
 def walk(t, legs):
@@ -121,21 +132,24 @@ def aimed(level, events, t, legs):
 
 
 def aimed_leg(level, events, t, key, what):
-    """One key held from t until the elf stands in the middle of cell
+    """One key held from t until the elf rests in the middle of cell
     column or row `what`, timed from where it stands, then 100 ms more."""
     x, y = elf_at(level, events, t)
     now = (x - 16) / 32 if key in ("LEFT", "RIGHT") else y / 32
     goal = what + 0.5
-    held = round(abs(goal - now) * 32 / 5 * STEP_MS)
+    cells = round(abs(goal - now))
+    if cells == 0:
+        return events, t
     for _ in range(4):
+        held = hold_for(cells)
         trial = events + [(t, f"down {key}"), (t + held, f"up {key}")]
-        x, y = elf_at(level, trial, t + held + 100)
+        x, y = elf_at(level, trial, t + held + 250)
         reached = (x - 16) / 32 if key in ("LEFT", "RIGHT") else y / 32
         miss = reached - goal if key in ("RIGHT", "DOWN") else goal - reached
         if abs(miss) < 0.2:
             break
-        held = max(20, round(held - miss * 32 / 5 * STEP_MS))
-    return trial, t + held + 100
+        cells = max(1, cells - round(miss))
+    return trial, t + held + 250
 
 
 def rams_yard(events, t):
@@ -174,7 +188,7 @@ def cloister_legs(windows):
     for window in range(windows - 1):
         if window == 0:
             legs.append((t, "# Each time: down, east past the covered window, up, on to the next block."))
-        legs += [(t, "down DOWN"), (t + 400, "up DOWN"), (t + 500, "down RIGHT"), (t + 1320, "up RIGHT"),
+        legs += [(t, "down DOWN"), (t + 400, "up DOWN"), (t + 500, "down RIGHT"), (t + 500 + hold_for(6), "up RIGHT"),
                  (t + 1500, "down UP"), (t + 1900, "up UP"), (t + 2000, "down RIGHT"), (t + 2400, "up RIGHT")]
         legs += push(t + 2500)
         t += 3100

@@ -1,11 +1,11 @@
 #!/usr/bin/python3
 """Writes the recorded play of Frost Mill (tests/fixtures/replays/
 level2-frost-mill.txt), and a play that shuts a door of its pond and
-tries again (level2-door-shut-retry.txt), keeping their comments: the hedge lane's legs as they
-were first written by hand, then the way to the mill over its frozen pond,
-given as cells to reach and timed from where the elf really stands by
-playing the route so far headless (tools/level/gallery-routes.py). Run
-from the game's top folder with the game built:
+tries again (level2-door-shut-retry.txt), keeping their comments: the way
+up the hedge lane and over the frozen mill pond, given as cells to reach
+and timed from where the elf really stands by playing the route so far
+headless (tools/level/gallery-routes.py); the elf rests in a cell's middle
+after every leg. Run from the game's top folder with the game built:
     /usr/bin/python3 tools/level/mill-route.py ."""
 import os
 import runpy
@@ -19,11 +19,10 @@ routes = types.SimpleNamespace(**runpy.run_path(os.path.join(HERE, "gallery-rout
 LEVEL = "Data/Levels/level2.txt"
 
 LANE = [
-    (300, "# Four rows up into the lane, east to the ice block; it slides to the archer."),
-    (300, "down UP"), (846, "up UP"), (900, "down RIGHT"), (2400, "up RIGHT"),
-    (2500, "down RIGHT"), (2600, "down SPACE"), (2800, "up SPACE"), (2950, "up RIGHT"),
-    (5600, "# Along the lane behind the ice to the gap in the yard's hedge."),
-    (5600, "down RIGHT"), (6755, "up RIGHT"),
+    ("#", "Four rows up into the lane, east to the ice block; it slides to the archer."),
+    ("UP", 14), ("RIGHT", ("wall", 1500)), ("PUSH", "RIGHT"), ("wait", 2500),
+    ("#", "Along the lane behind the ice to the gap in the yard's hedge."),
+    ("RIGHT", 30),
 ]
 
 # Most legs walk into whatever stops them (a wall, a rock, a block): there
@@ -80,7 +79,7 @@ def door_shut_retry():
     """The route to the third basin, its block pushed the wrong way, a catch
     and Enter: the play of level2-door-shut-retry.txt."""
     upto = POND.index(("PUSH", "RIGHT"), POND.index(("RIGHT", ("wall", 6600))))
-    events, t = play(routes.MENU + LANE, 6900, POND[:upto])
+    events, t = play(routes.MENU, 300, LANE + POND[:upto])
     events, t = play(events, t, STRAY)
     events += [(t, "# Enter: the level again, every block where it began."), (t, "down ENTER"), (t + 200, "up ENTER")]
     return events, t + 3000
@@ -88,7 +87,7 @@ def door_shut_retry():
 
 if __name__ == "__main__":
     path = f"{sys.argv[1]}/tests/fixtures/replays/level2-frost-mill.txt"
-    events, t = play(routes.MENU + LANE, 6900, POND)
+    events, t = play(routes.MENU, 300, LANE + POND)
     steps = [event for event in events if not event[1].startswith("#")]
     routes.write(path, routes.comment_of(path), events, steps[-1][0] + 1400)
     print(f"the word with the miller at {steps[-1][0]}")

@@ -9,6 +9,7 @@
 #include "support/Display.h"
 #include "support/NamedColour.h"
 #include "world/Block.h"
+#include "world/Cell.h"
 #include "world/Npc.h"
 
 namespace {
@@ -83,10 +84,11 @@ BITMAP* Game::composeFrame(bool onGround)
     // Characters lower on the screen cover those above them; on equal y the
     // player covers the Npc. A character stands on the cell of the point
     // (x - 16, y): its frame is centred on x - 16, and its bottom row, where
-    // the feet are, is row y, so the feet are always inside that cell.
+    // the soles are, is the cell's lower edge (characterSoleY), so one
+    // resting in a cell is drawn inside it and only its head may reach up.
     auto drawCharacter = [left, top, inView, drawOver](BITMAP* sprite, int frameX, int frameY, int x, int y) {
         int screenX = x - left - CHARACTER_WIDTH;
-        int screenY = y - top - (CHARACTER_HEIGHT - 1);
+        int screenY = characterSoleY(y) - top - (CHARACTER_HEIGHT - 1);
         if (inView(screenX, screenY, CHARACTER_WIDTH, CHARACTER_HEIGHT)) {
             drawOver(sprite, frameX, frameY, screenX, screenY, CHARACTER_WIDTH, CHARACTER_HEIGHT);
         }
@@ -107,6 +109,7 @@ BITMAP* Game::composeFrame(bool onGround)
     // So far the frame drew only the blocks and the characters.
     ground.drawTallTopsWithin(*this, view, left, top, frameDrawn);
     drawSnowball();
+    drawNoAnswer();
     drawMessageBox();
     drawReward();
     drawLevelName();

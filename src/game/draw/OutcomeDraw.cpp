@@ -10,6 +10,8 @@
 #include "support/NamedColour.h"
 #include "support/Timing.h"
 #include "ui/LargeText.h"
+#include "world/Block.h"
+#include "world/Cell.h"
 
 namespace {
 
@@ -67,22 +69,44 @@ void Game::drawSnowball()
 
 // The elf's cell on the minimap, blinking: drawn on the finished panel in
 // the back buffer, so the minimap itself never changes.
+// The blocks, which move, are drawn on the minimap with each frame, in a
+// colour of their own.
+void Game::drawMinimapBlocks(const MinimapArea& area)
+{
+    int colour = depthColour(CYAN, backBuffer);
+    for (ListNode* node = blocks; node != nullptr; node = node->link) {
+        const Block* block = static_cast<const Block*>(node->data);
+        Cell cell = blockCell(block->x, block->y);
+        if (cell.column < 0 || cell.row < 0 || cell.column >= mapWidth || cell.row >= mapHeight) {
+            continue;
+        }
+        int x = area.x + minimapPixelOf(cell.column, mapWidth, area.width);
+        int y = PANEL_Y + area.y + minimapPixelOf(cell.row, mapHeight, area.height);
+        coverAt(backBuffer, x, y, 1, 1);
+        putpixel(backBuffer, x, y, colour);
+    }
+}
+
 void Game::drawMinimapMarker()
 {
-    if (mapWidth <= 0 || mapHeight <= 0 || (msClock.load() / MARKER_BLINK) % 2 != 0) {
+    if (mapWidth <= 0 || mapHeight <= 0) {
         return;
     }
+    // Always shown: it blinks between two bright colours rather than on
+    // and off, so a glance at the panel always finds the elf.
+    bool second = (msClock.load() / MARKER_BLINK) % 2 != 0;
     int column = (player.x - 16) / TILE_SIZE;
     int row = player.y / TILE_SIZE;
     if (column < 0 || row < 0 || column >= mapWidth || row >= mapHeight) {
         return;
     }
     MinimapArea area = minimapAreaOf(*this);
+    drawMinimapBlocks(area);
     int x = area.x + minimapPixelOf(column, mapWidth, area.width);
     int y = PANEL_Y + area.y + minimapPixelOf(row, mapHeight, area.height);
     coverAt(backBuffer, x - 2, y - 2, 5, 5);
     rectfill(backBuffer, x - 2, y - 2, x + 2, y + 2, depthColour(BLACK, backBuffer));
-    rectfill(backBuffer, x - 1, y - 1, x + 1, y + 1, depthColour(RED, backBuffer));
+    rectfill(backBuffer, x - 1, y - 1, x + 1, y + 1, depthColour(second ? YELLOW : RED, backBuffer));
 }
 
 // The quest's reward: a banner over the world while its last message shows.

@@ -224,6 +224,12 @@ void checkRowShapes(LevelReport& report, const std::vector<RowShape>& rows)
     }
 }
 
+// Rocks and fences have colours of their own on the minimap, so the way
+// round them can be read from it.
+const int FENCE_CODE = 10;
+const int ROCK_CODE = 37;
+const int GATE_CODE = 59;
+
 int minimapColour(int iCode)
 {
     switch (iCode) {
@@ -235,6 +241,11 @@ int minimapColour(int iCode)
         return WHITE;
     case 4:
         return BROWN;
+    case ROCK_CODE:
+        return LIGHT_GRAY;
+    case FENCE_CODE:
+    case GATE_CODE:
+        return PERU;
     default:
         return GREEN;
     }

@@ -52,7 +52,7 @@ bool Game::isBlocked(const void* mover, int x, int y)
         return true;
     }
 
-    if (mover != &player && cell == characterCell(player.x, player.y)) {
+    if (mover != &player && player.holdsCell(cell)) {
         player.touched = true;
         return true;
     }

@@ -5,6 +5,7 @@
 #include "game/Game.h"
 #include "support/Sound.h"
 #include "support/Keyboard.h"
+#include "support/Timing.h"
 #include "world/Block.h"
 #include "world/Cell.h"
 #include "world/Npc.h"
@@ -13,56 +14,11 @@ namespace {
 
 const int PUSH_STEPS = 8;  // 8 steps of 4 pixels: one cell
 
-// The cell next to the elf's own, on the side it faces.
-Cell facedCell(const Player& player)
-{
-    Cell cell = characterCell(player.x, player.y);
-    switch (player.facing) {
-    case DOWN:
-        cell.row += 1;
-        break;
-    case UP:
-        cell.row -= 1;
-        break;
-    case RIGHT:
-        cell.column += 1;
-        break;
-    case LEFT:
-        cell.column -= 1;
-        break;
-    default:
-        break;
-    }
-    return cell;
-}
-
-// The cell in front of the elf. A walking elf reaches from this update's
-// tentative step; a standing one acts on the cell it faces.
+// The cell in front of the cell the elf stands in (while stepping, the cell
+// it steps into), on the side it faces.
 Cell targetCell(const Player& player)
 {
-    int tx = 0;
-    int ty = 0;
-    switch (player.direction) {
-    case DOWN:
-        tx = player.x - 16;
-        ty = player.y + 16;
-        break;
-    case UP:
-        tx = player.x - 16;
-        ty = player.y - 16;
-        break;
-    case RIGHT:
-        tx = player.x;
-        ty = player.y;
-        break;
-    case LEFT:
-        tx = player.x - 16;
-        ty = player.y;
-        break;
-    default:
-        return facedCell(player);
-    }
-    return Cell{tx / CELL_SIZE, ty / CELL_SIZE};
+    return neighbourCell(player.ownCell(), player.facing);
 }
 
 Npc* friendlyNpcAt(ListNode* npcs, Cell cell)
@@ -126,12 +82,33 @@ void Game::interact()
     }
 
     Block* block = blockAt(blocks, cell);
-    if (block != nullptr) {
-        // A standing elf pushes the way it faces.
-        block->direction = player.direction != NONE ? player.direction : player.facing;
+    if (block != nullptr && blockCanMove(*block, player.facing)) {
+        block->direction = player.facing;
         block->stepsLeft = PUSH_STEPS;
         playEffect(Effect::PUSH);
+        return;
     }
+    // Nobody to talk to, nothing to push, or a block that cannot go: a
+    // short sign rather than nothing.
+    showNoAnswer(cell);
+}
+
+// Whether the cell beyond the block, the way it is pushed, is free for it.
+bool Game::blockCanMove(const Block& block, Direction way)
+{
+    Cell beyond = neighbourCell(blockCell(block.x, block.y), way);
+    bool touched = player.touched;
+    bool free = !isBlocked(&block, beyond.column * CELL_SIZE + 16, beyond.row * CELL_SIZE);
+    player.touched = touched;
+    return free;
+}
+
+void Game::showNoAnswer(Cell cell)
+{
+    noAnswer.shown = true;
+    noAnswer.cell = cell;
+    noAnswer.at = msClock.load();
+    playEffect(Effect::BLOCK_STOP);
 }
 
 // The character talked to is left in its talking state; its next update

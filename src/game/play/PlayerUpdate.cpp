@@ -1,5 +1,6 @@
-// The player's update: arrow keys, the interaction keys, taking refused
-// steps back, the archers and rams, and the camera following the elf.
+// The player's update: the arrows watched on every pass, the elf's step from
+// cell to cell when its move is due, the interaction keys, the archers and
+// rams, and the camera following the elf.
 #include <allegro.h>
 
 #include "support/ScreenSwitch.h"
@@ -8,48 +9,26 @@
 #include "support/Keyboard.h"
 #include "world/WalkFrames.h"
 
-namespace {
-
-const int PLAYER_STEP = 5;
-
-} // namespace
-
 void Game::updatePlayer()
 {
+    // A tap may fall between two of the elf's moves: the arrows are watched
+    // on every pass, so it is still one step.
+    const bool held[4] = {key[KEY_RIGHT] != 0, key[KEY_LEFT] != 0, key[KEY_DOWN] != 0, key[KEY_UP] != 0};
+    player.arrows.watch(held);
+    if (!controlsEnabled()) {
+        player.arrows.forgetPresses();
+    }
+    // An elf holding Space against a friend means to talk to it, not to get
+    // by: the friend's patience starts again once Space is let go.
+    if (key[KEY_SPACE]) {
+        player.blockedSince = -1;
+    }
     if (!player.moveDue()) {
         return;
     }
 
-    int oldX = player.x;
-    int oldY = player.y;
-    player.direction = NONE;
+    moveElf();
 
-    // Each key sees the position as left by the keys before it, so opposite
-    // keys cancel and the last key held in this order sets the facing.
-    if (controlsEnabled()) {
-        if (key[KEY_RIGHT] && player.x < mapWidth * TILE_SIZE + 32) {
-            player.direction = RIGHT;
-            player.x += PLAYER_STEP;
-        }
-        if (key[KEY_LEFT] && player.x >= 0) {
-            player.direction = LEFT;
-            player.x -= PLAYER_STEP;
-        }
-        if (key[KEY_DOWN] && player.y < mapHeight * TILE_SIZE + 32) {
-            player.direction = DOWN;
-            player.y += PLAYER_STEP;
-        }
-        if (key[KEY_UP] && player.y >= 0) {
-            player.direction = UP;
-            player.y -= PLAYER_STEP;
-        }
-        if (player.direction != NONE) {
-            player.facing = player.direction;
-            player.frameY = sheetFrameY(player.sheetRow, ELF_BLOCK_HEIGHT, facingRowOffset(player.direction));
-        }
-    }
-
-    // The interaction sees this update's tentative step, before any rollback.
     // Space acts once it is let go, so it is watched on every update; the
     // game goes on while it is held.
     if (talking()) {
@@ -59,14 +38,6 @@ void Game::updatePlayer()
         }
     } else {
         onInteractKey();
-    }
-
-    // One axis at a time, vertical first, so a diagonal into a wall slides.
-    if (isBlocked(&player, oldX, player.y)) {
-        player.y = oldY;
-    }
-    if (isBlocked(&player, player.x, oldY)) {
-        player.x = oldX;
     }
 
     checkSightLines();
