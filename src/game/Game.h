@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/campaign/Campaign.h"
+#include "game/Checkpoints.h"
 #include "game/draw/GroundPicture.h"
 #include "game/draw/GroundStage.h"
 #include "game/play/Occupancy.h"
@@ -154,6 +155,12 @@ public:
     bool drawInPlace;
     GroundStage stage;
     bool composingOnGround;  // the frame being drawn is the stage's
+    // The level's lanterns (its CHECKPOINT records), the world kept at the
+    // last one the elf reached, and the lantern whose cell the elf stood in
+    // at the last pass (-1: none), so a lantern is reached on stepping in.
+    std::vector<Checkpoint> checkpoints;
+    CheckpointSave checkpointSave;
+    int checkpointUnderElf;
 
     Game();
     ~Game();
@@ -224,6 +231,13 @@ public:
     void updateNpcs();
     void updateBlocks();
     void checkSightLines();
+    // Whether the cell (column, row), with the half cell above it where a
+    // character's head and a snowball are, lies wholly in the view the
+    // camera shows, at least margin pixels inside its edges (OnScreen.cpp).
+    bool onScreen(int column, int row, int margin) const;
+    // The camera where the elf's walk would have brought it: on the elf, or
+    // at the nearest place of the range it follows in (OnScreen.cpp).
+    void cameraOnElf();
     void archerShoot(Npc* archer);
     void ramCharge(Npc* ram);
     void onInteractKey();
@@ -238,6 +252,15 @@ public:
     void completeQuest(const Npc* keeper);
     void updateOutcome();
     void animatePlayer();
+
+    // Lanterns (CheckpointPass.cpp): reaching one keeps the world; after a
+    // catch the level starts again from the last one reached, or, once that
+    // is dropped (Backspace, a new level or run), from its beginning.
+    void reachCheckpoints();
+    void saveCheckpoint(int index);
+    void startAtCheckpoint();
+    void dropCheckpoint();
+    bool checkpointKept() const;
 
     // Pausing (Pause.cpp): P or the window losing the focus pause the game
     // until P or a click.
@@ -266,6 +289,7 @@ public:
     void drawMessageBox();
     void drawPanel();
     void drawSnowball();
+    void drawLanterns(int left, int top);
     void drawMinimapMarker();
     void drawReward();
 };

@@ -1,8 +1,9 @@
 // How a run of the level ends and how the next one starts: a hostile
 // character (or an archer's snowball) catches the elf, or the elf talks to
 // the character that ends the quest. Either way the message box says what
-// happened and how to go on; Enter then reloads the level with a fresh elf,
-// or after the quest goes on to the campaign's next level (or back to the
+// happened and how to go on; Enter then reloads the level with a fresh elf
+// (at the last lantern reached, Backspace at the start), or after the quest
+// goes on to the campaign's next level (or back to the
 // menu after the last, or a level played alone). Escape leaves as always.
 #include <allegro.h>
 #include <cmath>
@@ -19,6 +20,11 @@
 namespace {
 
 const char* const RETRY_HINT = "Enter: try again   Escape: leave";
+// Once a lantern is lit: Enter goes back to it, Backspace to the start. On
+// two lines where the message leaves room, else on its last line.
+const char* const LANTERN_HINT = "Enter: back to the lantern";
+const char* const WHOLE_LEVEL_HINT = "Backspace: the whole level";
+const char* const SHORT_LANTERN_HINT = "Enter: lantern  Backspace: restart";
 const char* const MENU_HINT = "Enter: back to the menu";
 const char* const NEXT_LEVEL_HINT = "Enter: on to the next level";
 const char* const LAST_LEVEL_HINT = "Enter: go on";
@@ -53,6 +59,11 @@ bool enterHeld()
     return key[KEY_ENTER] || key[KEY_ENTER_PAD];
 }
 
+bool backspaceHeld()
+{
+    return key[KEY_BACKSPACE] != 0;
+}
+
 // The message, a blank line, then how to go on; after a message of three
 // lines the hint follows at once, on the box's last line.
 const int LAST_LINE = 4;
@@ -62,6 +73,19 @@ void showEnding(MessageBox& box, const char* message, const char* hint)
     box.createDefault();
     int next = box.printText(message);
     box.printText(hint, next + 1 <= LAST_LINE ? next + 1 : LAST_LINE);
+}
+
+// A catch with a lantern lit says both ways back.
+void showCaughtAtLantern(MessageBox& box, const char* message)
+{
+    box.createDefault();
+    int next = box.printText(message);
+    if (next + 2 <= LAST_LINE) {
+        box.printText(LANTERN_HINT, next + 1);
+        box.printText(WHOLE_LEVEL_HINT, next + 2);
+    } else {
+        box.printText(SHORT_LANTERN_HINT, LAST_LINE);
+    }
 }
 
 } // namespace
@@ -116,7 +140,11 @@ void Game::catchPlayer(const Npc* catcher)
         player.frameY = snowball.heldFrameY;
     }
     if (!snowball.flying && run.state == RunState::SNOWBALL_FLYING) {
-        showEnding(messageBox, messageOf(run.catcher), RETRY_HINT);
+        if (checkpointKept()) {
+            showCaughtAtLantern(messageBox, messageOf(run.catcher));
+        } else {
+            showEnding(messageBox, messageOf(run.catcher), RETRY_HINT);
+        }
         run.enter(RunState::CAUGHT, run.catcher);
         playEffect(Effect::CAUGHT);
     }
@@ -161,7 +189,8 @@ void Game::completeQuest(const Npc* keeper)
 
 // Once a frame, after the world's passes: the snowball lands, and after a
 // catch or the quest a fresh press of Enter goes on (one held since before
-// the end does not count).
+// the end does not count): after a catch to the last lantern reached, or
+// with Backspace to the level's beginning.
 void Game::updateOutcome()
 {
     if (snowball.flying && clockDistance(msClock.load(), snowball.thrownAt) >=
@@ -177,10 +206,14 @@ void Game::updateOutcome()
     if (!run.ended()) {
         return;
     }
-    if (!enterHeld()) {
+    bool wholeLevel = run.state == RunState::CAUGHT && backspaceHeld();
+    if (!enterHeld() && !wholeLevel) {
         run.enterArmed = true;
     } else if (run.enterArmed) {
         quitRequested = true;
+        if (wholeLevel) {
+            dropCheckpoint();
+        }
         if (run.state == RunState::QUEST_DONE) {
             run.enter(RunState::PLAY_OVER);
         }
