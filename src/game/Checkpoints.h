@@ -23,7 +23,7 @@ struct Checkpoint {
 struct CheckpointSave {
     int index = -1;
     std::string level;
-    std::vector<Npc> npcs;      // matched again by the cell each was placed on
+    std::vector<Npc> npcs;      // in the order of the level file
     std::vector<Block> blocks;  // in the order of the level file, which the game keeps
     std::vector<bool> lit;
 };

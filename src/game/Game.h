@@ -160,6 +160,9 @@ public:
     // at the last pass (-1: none), so a lantern is reached on stepping in.
     std::vector<Checkpoint> checkpoints;
     CheckpointSave checkpointSave;
+    // The level's characters in the order of its file, as loaded (their
+    // records stay where they are for the play of the level).
+    std::vector<Npc*> charactersInFileOrder;
     int checkpointUnderElf;
 
     Game();

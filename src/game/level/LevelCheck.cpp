@@ -61,13 +61,13 @@ bool blockFollows(FILE* stream)
 }
 
 // A character description starts with a word that is no number, then a
-// number.
+// number; a lantern's keyword starts no character.
 bool characterFollows(FILE* stream)
 {
     std::string first;
     std::string second;
     peekTwo(stream, first, second);
-    return !first.empty() && !looksLikeNumber(first) && looksLikeNumber(second);
+    return !first.empty() && !looksLikeNumber(first) && looksLikeNumber(second) && first != CHECKPOINT_KEYWORD;
 }
 
 std::string countMismatch(const char* what, int iCount, int iPresent)
@@ -195,7 +195,13 @@ public:
         for (;;) {
             long iStart = nextTokenStart(stream);
             CheckpointDescription description;
-            if (iStart < 0 || !readCheckpointDescription(stream, description, &report)) {
+            if (iStart < 0) {
+                break;
+            }
+            if (!readCheckpointDescription(stream, description, &report)) {
+                if (ftell(stream) > iStart) {
+                    return;  // a lantern cut short, reported; the game reads no further
+                }
                 break;
             }
             lanterns.push_back(Lantern{iStart, description.column, description.row});

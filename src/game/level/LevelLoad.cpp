@@ -218,6 +218,10 @@ void Game::loadLevel()
 
     layOutCharacters();
     placeOccupants();
+    charactersInFileOrder.clear();
+    for (ListNode* node = npcs; node != nullptr; node = node->link) {
+        charactersInFileOrder.push_back(static_cast<Npc*>(node->data));
+    }
 
     // The lanterns follow the characters; a file without them has none.
     checkpoints.clear();
@@ -247,6 +251,7 @@ void Game::releaseLevel()
     }
     freeList(npcs);
     freeList(blocks);
+    charactersInFileOrder.clear();
     npcs = nullptr;
     blocks = nullptr;
     occupancy.clear();

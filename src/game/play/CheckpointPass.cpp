@@ -3,9 +3,6 @@
 // record); after a catch, Enter loads the level and puts that world back,
 // with the elf on the lantern. Backspace drops what was kept, and the level
 // starts from its beginning.
-#include <map>
-#include <utility>
-#include <vector>
 
 #include "game/Game.h"
 #include "world/Cell.h"
@@ -45,8 +42,8 @@ void Game::saveCheckpoint(int index)
     checkpointSave.npcs.clear();
     checkpointSave.blocks.clear();
     checkpointSave.lit.clear();
-    for (ListNode* node = npcs; node != nullptr; node = node->link) {
-        checkpointSave.npcs.push_back(*static_cast<const Npc*>(node->data));
+    for (const Npc* npc : charactersInFileOrder) {
+        checkpointSave.npcs.push_back(*npc);
     }
     for (ListNode* node = blocks; node != nullptr; node = node->link) {
         checkpointSave.blocks.push_back(*static_cast<const Block*>(node->data));
@@ -65,13 +62,14 @@ bool Game::checkpointKept() const
 {
     return checkpointSave.index >= 0 && checkpointSave.level == levelKey(*this) &&
            checkpointSave.index < static_cast<int>(checkpoints.size()) &&
-           checkpointSave.lit.size() == checkpoints.size();
+           checkpointSave.lit.size() == checkpoints.size() &&
+           checkpointSave.npcs.size() == charactersInFileOrder.size();
 }
 
 // Right after the level loads: the world kept at the last lantern, if one
-// of this level was reached. The characters are matched by the cell each was
-// placed on, the blocks by their order; each keeps the picture and message
-// the new load gave it.
+// of this level was reached. The characters and the blocks are matched by
+// their order in the level file; each keeps the picture and message the new
+// load gave it.
 void Game::startAtCheckpoint()
 {
     checkpointUnderElf = -1;
@@ -83,24 +81,18 @@ void Game::startAtCheckpoint()
         checkpoints[i].lit = checkpointSave.lit[i];
     }
 
-    std::map<std::pair<int, int>, std::vector<const Npc*>> kept;
-    for (auto it = checkpointSave.npcs.rbegin(); it != checkpointSave.npcs.rend(); ++it) {
-        kept[std::make_pair(it->homeColumn, it->homeRow)].push_back(&*it);
+    for (size_t i = 0; i < charactersInFileOrder.size(); i++) {
+        Npc* npc = charactersInFileOrder[i];
+        occupancy.move(npc, npc->occupancySlot, Occupancy::NOWHERE);
+        char** messages = npc->messages;
+        BITMAP* sprite = npc->sprite;
+        *npc = checkpointSave.npcs[i];
+        npc->messages = messages;
+        npc->sprite = sprite;
+        npc->occupancySlot = Occupancy::NOWHERE;
     }
     for (ListNode* node = npcs; node != nullptr; node = node->link) {
-        Npc* npc = static_cast<Npc*>(node->data);
-        occupancy.move(npc, npc->occupancySlot, Occupancy::NOWHERE);
-        std::vector<const Npc*>& same = kept[std::make_pair(npc->homeColumn, npc->homeRow)];
-        if (!same.empty()) {
-            char** messages = npc->messages;
-            BITMAP* sprite = npc->sprite;
-            *npc = *same.back();
-            same.pop_back();
-            npc->messages = messages;
-            npc->sprite = sprite;
-            npc->occupancySlot = Occupancy::NOWHERE;
-        }
-        node->iKey = npc->y;
+        node->iKey = static_cast<Npc*>(node->data)->y;
     }
     size_t index = 0;
     for (ListNode* node = blocks; node != nullptr; node = node->link, index++) {
@@ -113,8 +105,9 @@ void Game::startAtCheckpoint()
             block->occupancySlot = Occupancy::NOWHERE;
         }
     }
+    // The records stay in the rooms the load gave them (the file order above
+    // holds them there); only the list goes back into depth order.
     npcs = sortByIKey(npcs);
-    layOutCharacters();
     placeOccupants();
 
     const Checkpoint& lantern = checkpoints[checkpointSave.index];
