@@ -87,10 +87,7 @@ void Game::updateNpcs()
         int oldX = npc->x;
         int oldY = npc->y;
 
-        // A hunter hunts only while it is on screen; out of sight it waits.
-        bool unseenHunter = npc->behaviour == HUNT && !onScreen(characterCell(npc->x, npc->y).column,
-                                                                 characterCell(npc->x, npc->y).row, 0);
-        if (waitsForElf(*npc, elf, player.alive) || unseenHunter) {
+        if (waitsForElf(*npc, elf, player.alive)) {
             npc->standWaiting();
         } else {
             npc->update(player.x, player.y, !talking());

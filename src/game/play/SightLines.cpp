@@ -1,7 +1,5 @@
 // Archers and rams watch the elf's row and column: an archer with a clear
-// line shoots, a resting ram charges. Only what the player can see acts:
-// the archer or ram and the elf must both be on screen, so every snowball
-// flies its whole way in the view and every charge starts there.
+// line shoots, a resting ram charges.
 #include "game/Game.h"
 
 #include "world/Cell.h"
@@ -43,26 +41,13 @@ bool lineBlocked(Game& game, Cell from, Cell to)
     return false;
 }
 
-// The sight lines are asked in the elf's update, before the camera follows
-// its last step: both ends must lie this far inside the view, more than the
-// camera can move in one step of the elf.
-const int SIGHT_MARGIN = 8;
-
-bool bothOnScreen(const Game& game, const Npc& npc, Cell elf)
-{
-    Cell own = characterCell(npc.x, npc.y);
-    return game.onScreen(own.column, own.row, SIGHT_MARGIN) && game.onScreen(elf.column, elf.row, SIGHT_MARGIN);
-}
-
 } // namespace
 
 void Game::checkSightLines()
 {
-    Cell elf = characterCell(player.x, player.y);
     for (ListNode* node = npcs; node != nullptr; node = node->link) {
         Npc* npc = static_cast<Npc*>(node->data);
-        bool lined = (sameColumn(*npc, player) || sameRow(*npc, player)) &&
-                     (npc->behaviour == ARCHER || npc->behaviour == RAM) && bothOnScreen(*this, *npc, elf);
+        bool lined = sameColumn(*npc, player) || sameRow(*npc, player);
         if (npc->behaviour == ARCHER && lined) {
             archerShoot(npc);
         }
