@@ -223,7 +223,8 @@ public:
     void placeOccupant(Block* block);
 
     // One pass of the game (GamePass.cpp): the elf, the characters, the
-    // blocks, the outcome and the elf's animation, in that order. The game
+    // blocks, the outcome, the elf's animation and the lanterns, in that
+    // order. The game
     // loop, the tests and the benchmarks all step the world with it, and
     // nothing else sequences the passes below.
     void pass();
