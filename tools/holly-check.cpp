@@ -61,10 +61,12 @@ void loadInGame(const char* levelPath, const CheckedLevel& checked, LevelReport&
     int iBlocks = listLength(game.blocks);
     int iNpcs = listLength(game.npcs);
     if (game.mapWidth != checked.mapWidth || game.mapHeight != checked.mapHeight
-        || iBlocks != checked.blockCount || iNpcs != checked.npcCount) {
+        || iBlocks != checked.blockCount || iNpcs != checked.npcCount
+        || static_cast<int>(game.checkpoints.size()) != checked.checkpointCount) {
         report.error(-1, "the game loads a different level than the checker read ("
                              + std::to_string(iBlocks) + " blocks, " + std::to_string(iNpcs)
-                             + " characters)");
+                             + " characters, " + std::to_string(game.checkpoints.size())
+                             + " checkpoints)");
     }
 }
 

@@ -152,6 +152,9 @@ std::string levelText(const Grid& grid)
                 std::to_string(n.moveDelay) + " " + std::to_string(n.animDelay) + " " + n.message +
                 "\n";
     }
+    for (const level1::Lantern& l : level1::LANTERNS) {
+        text += "CHECKPOINT " + std::to_string(l.column) + " " + std::to_string(l.row) + "\n";
+    }
     return text;
 }
 

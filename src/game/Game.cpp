@@ -44,6 +44,7 @@ Game::Game()
     campaignLevel = -1;
     levelShownAt = 0;
     levelShown = false;
+    checkpointUnderElf = -1;
     memset(levelEntries, 0, sizeof levelEntries);
     for (int column = 0; column < MAP_COLUMNS; column++) {
         for (int row = 0; row < MAP_ROWS; row++) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/Checkpoints.h"
 #include "game/draw/GroundPicture.h"
 #include "game/draw/GroundStage.h"
 #include "game/play/Occupancy.h"
@@ -141,6 +142,15 @@ public:
     // whose hashes read the back buffer), instead of in the back buffer.
     bool drawInPlace;
     GroundStage stage;
+    // The level's lanterns (its CHECKPOINT records), the world kept at the
+    // last one the elf reached, and the lantern whose cell the elf stood in
+    // at the last pass (-1: none), so a lantern is reached on stepping in.
+    std::vector<Checkpoint> checkpoints;
+    CheckpointSave checkpointSave;
+    // The level's characters in the order of its file, as loaded (their
+    // records stay where they are for the play of the level).
+    std::vector<Npc*> charactersInFileOrder;
+    int checkpointUnderElf;
 
     Game();
     ~Game();
@@ -205,7 +215,8 @@ public:
     void placeOccupant(Block* block);
 
     // One pass of the game (GamePass.cpp): the elf, the characters, the
-    // blocks, the outcome and the elf's animation, in that order. The game
+    // blocks, the outcome, the elf's animation and the lanterns, in that
+    // order. The game
     // loop, the tests and the benchmarks all step the world with it, and
     // nothing else sequences the passes below.
     void pass();
@@ -223,6 +234,13 @@ public:
     void updateNpcs();
     void updateBlocks();
     void checkSightLines();
+    // Whether the cell (column, row), with the half cell above it where a
+    // character's head and a snowball are, lies wholly in the view the
+    // camera shows, at least margin pixels inside its edges (OnScreen.cpp).
+    bool onScreen(int column, int row, int margin) const;
+    // The camera where the elf's walk would have brought it: on the elf, or
+    // at the nearest place of the range it follows in (OnScreen.cpp).
+    void cameraOnElf();
     void archerShoot(Npc* archer);
     void ramCharge(Npc* ram);
     void onInteractKey();
@@ -241,6 +259,15 @@ public:
     void completeQuest(const Npc* keeper);
     void updateOutcome();
     void animatePlayer();
+
+    // Lanterns (CheckpointPass.cpp): reaching one keeps the world; after a
+    // catch the level starts again from the last one reached, or, once that
+    // is dropped (Backspace, a new level or run), from its beginning.
+    void reachCheckpoints();
+    void saveCheckpoint(int index);
+    void startAtCheckpoint();
+    void dropCheckpoint();
+    bool checkpointKept() const;
 
     // Pausing (Pause.cpp): P or the window losing the focus pause the game
     // until P or a click.
@@ -270,6 +297,7 @@ public:
     void drawPanel();
     void drawSnowball();
     void drawNoAnswer();
+    void drawLanterns(int left, int top);
     void drawMinimapMarker();
     void drawMinimapBlocks(const MinimapArea& area);
     void drawReward();

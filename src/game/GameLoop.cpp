@@ -28,16 +28,19 @@ void Game::playSequence()
     levelPath = levelPathOf(VILLAGE_LEVEL);
     // New Game plays the campaign's levels in order, from its first.
     startRun();
+    dropCheckpoint();
 
     MIDI* song = loadSong(dataPath(GAME_SONG_PATH).c_str());
     playSongLooped(song);
 
     // Each pass starts clean: a fresh elf at the start and no conversation,
-    // whether the last run ended in a catch, a retry or a new game.
+    // whether the last run ended in a catch, a retry or a new game; after a
+    // catch, at the last lantern reached with the world it kept.
     while (!key[KEY_ESC] && !playOver()) {
         startLevelClean();
         chooseLevel();
         loadLevel();
+        startAtCheckpoint();
         gameLoop();
         afterGameLoop();
     }

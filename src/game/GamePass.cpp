@@ -1,4 +1,6 @@
-// The game's step: everything that moves the world, in one fixed order.
+// The game's step: everything that moves the world, in one fixed order,
+// and last the lantern the elf may have reached, kept with the world as
+// this pass left it.
 #include "game/Game.h"
 
 void Game::pass()
@@ -13,4 +15,5 @@ void Game::pass()
     updateBlocks();
     updateOutcome();
     animatePlayer();
+    reachCheckpoints();
 }

@@ -81,7 +81,7 @@ struct KeyName {
 
 const KeyName KEY_NAMES[] = {
     {"ESC", KEY_ESC},     {"ENTER", KEY_ENTER}, {"SPACE", KEY_SPACE},        {"LEFT", KEY_LEFT},
-    {"RIGHT", KEY_RIGHT}, {"UP", KEY_UP},       {"DOWN", KEY_DOWN},          {"ENTER_PAD", KEY_ENTER_PAD},
+    {"RIGHT", KEY_RIGHT}, {"UP", KEY_UP},       {"DOWN", KEY_DOWN},          {"ENTER_PAD", KEY_ENTER_PAD}, {"BACKSPACE", KEY_BACKSPACE},
 };
 
 struct SeamState {

@@ -23,6 +23,13 @@ const int IDLE_ROW = 256;
 const int CAPTURE_ROW = 320;
 const int THROW_ROW = 128;
 
+// The lantern between a level's sections: 32 x 32 pictures, dark and lit,
+// side by side on the sheet below the imps' block.
+const int LANTERN_SHEET_X = 256;
+const int LANTERN_LIT_SHEET_X = 288;
+const int LANTERN_SHEET_Y = 576;
+const int LANTERN_SIZE = 32;
+
 // The x of frame column `frame` of the block at sheetColumn.
 inline int sheetFrameX(int sheetColumn, int frame)
 {

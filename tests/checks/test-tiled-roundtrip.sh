@@ -1,6 +1,7 @@
 #!/bin/bash
 # The Tiled extension, headless: every shipped level opened in Tiled and
-# saved again as a level is byte-identical (level file and map file), also
+# saved again as a level is byte-identical (level file and map file, lanterns
+# included; a level without lanterns too), also
 # when opened by a path relative to the game's folder and kept as a .tmx in
 # an unrelated folder (the .tmx must still find its tile picture); a
 # level changed through Tiled's own format (a block moved, a tile changed in
@@ -48,6 +49,18 @@ for level in "$SOURCE_DIR"/Data/Levels/level*.txt; do
   levels=$((levels + 1))
 done
 [ $levels -ge 2 ] || fail "expected at least two shipped levels, found $levels"
+grep -q '^CHECKPOINT ' "$SOURCE_DIR/Data/Levels/level2.txt" || fail "level2.txt names no lantern"
+
+# A level written before lanterns (no CHECKPOINT records) goes through as it was.
+mkdir -p "$WORK/old/Data/Levels" "$WORK/oldout/Data/Levels"
+ln -s "$SOURCE_DIR/Data/GFX" "$WORK/old/Data/GFX"
+ln -s "$SOURCE_DIR/Data/GFX" "$WORK/oldout/Data/GFX"
+grep -v '^CHECKPOINT ' "$SOURCE_DIR/Data/Levels/level2.txt" >"$WORK/old/Data/Levels/level2.txt"
+cp "$SOURCE_DIR/Data/Levels/level2map.txt" "$WORK/old/Data/Levels/"
+tiled_export tmx "$WORK/old/Data/Levels/level2.txt" "$WORK/old.tmx"
+tiled_export holly "$WORK/old.tmx" "$WORK/oldout/Data/Levels/level2.txt"
+cmp "$WORK/old/Data/Levels/level2.txt" "$WORK/oldout/Data/Levels/level2.txt" ||
+  fail "a level without lanterns changed on the way through Tiled"
 
 # Opened by a relative path from the game's folder, kept in an unrelated
 # folder, and saved back from yet another working folder.

@@ -92,6 +92,9 @@ protected:
 TEST_F(LevelCheckTest, CleanLevelHasNoFindings)
 {
     EXPECT_EQ(checkWhole(HEADER + BLOCKS + NPCS, mapHoldingStart()), std::vector<std::string>());
+    // Lanterns after the characters, on free cells (one on the elf's start).
+    EXPECT_EQ(checkWhole(HEADER + BLOCKS + NPCS + "CHECKPOINT 4 4\nCHECKPOINT 17 18\n", mapHoldingStart()),
+              std::vector<std::string>());
 }
 
 TEST_F(LevelCheckTest, TheElfsStartMustBeAFreeCellOfTheMap)
@@ -147,6 +150,24 @@ TEST_F(LevelCheckTest, EachBrokenFileGetsItsExactLine)
          MAP, {"level.txt:8:1: error: character count is 3 but 1 character follow"}},
         {"text after the last character", HEADER + BLOCKS + NPCS + "The_end\n", MAP,
          {"level.txt:10:1: error: text after the last character: the game never reads it"}},
+        {"a lantern in a wall", HEADER + BLOCKS + NPCS + "CHECKPOINT 3 1\n", MAP,
+         {"level.txt:10:1: error: checkpoint stands inside a wall (cell 3,1 holds tile code 4): the elf "
+          "can never reach it"}},
+        {"a lantern outside the map", HEADER + BLOCKS + NPCS + "CHECKPOINT 4 4\nCHECKPOINT 9 2\n", MAP,
+         {"level.txt:11:1: error: checkpoint stands outside the map (cell 9,2)"}},
+        {"a lantern on a character and one on a block", HEADER + BLOCKS + NPCS + "CHECKPOINT 2 3\nCHECKPOINT 1 1\n",
+         MAP,
+         {"level.txt:10:1: error: checkpoint stands on the character of line 9 (cell 2,3): the elf would start "
+          "again on it",
+          "level.txt:11:1: error: checkpoint stands on the block of line 7 (cell 1,1): the elf would start "
+          "again on it"}},
+        {"two lanterns on one cell", HEADER + BLOCKS + NPCS + "CHECKPOINT 4 4\nCHECKPOINT 4 4\n", MAP,
+         {"level.txt:11:1: error: checkpoint stands on another checkpoint (cell 4,4): the elf would start "
+          "again on it"}},
+        {"text after the last lantern", HEADER + BLOCKS + NPCS + "CHECKPOINT 4 4\nThe_end\n", MAP,
+         {"level.txt:11:1: error: text after the last checkpoint: the game never reads it"}},
+        {"a lantern's row that is no number", HEADER + BLOCKS + NPCS + "CHECKPOINT 4 x\n", MAP,
+         {"level.txt:10:14: error: a number belongs here (checkpoint row), found 'x'"}},
         {"file ends inside a block", HEADER + "1\n1 1 44\n", MAP,
          {"level.txt:8:1: error: the file ends where a number belongs (block move delay)"}},
         {"tile index outside the tile set", HEADER + "1\n1 1 60 20 false\n" + NPCS, MAP,

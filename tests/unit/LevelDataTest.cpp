@@ -264,7 +264,17 @@ TEST_F(LevelDataTest, LoadsEveryRecordTheFileCounts)
     for (int i = 0; i < 7 * npcCount; i++)
         file >> token;
     EXPECT_TRUE(file) << "the file ends before its last record";
-    EXPECT_FALSE(file >> token) << "tokens after the last record: " << token;
+    // Then only lanterns: CHECKPOINT column row.
+    int lanternCount = 0;
+    while (file >> token) {
+        EXPECT_EQ(token, "CHECKPOINT") << "tokens after the last record";
+        int column = -1;
+        int row = -1;
+        EXPECT_TRUE(file >> column >> row);
+        lanternCount++;
+    }
+    EXPECT_GT(lanternCount, 0);
+    EXPECT_EQ(static_cast<int>(game.checkpoints.size()), lanternCount);
 
     EXPECT_GT(blockCount, 0);
     EXPECT_GT(npcCount, 0);

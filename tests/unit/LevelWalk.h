@@ -99,11 +99,13 @@ protected:
         return nullptr;
     }
 
-    // The elf stands on the cell as a character the level put there would.
+    // The elf stands on the cell as a character the level put there would,
+    // and the camera shows it as the elf's walk there would have.
     void placeElfOn(Cell cell)
     {
         game.player.x = characterXOn(cell);
         game.player.y = characterYOn(cell);
+        game.cameraOnElf();
     }
 
     Cell elfCell() const { return characterCell(game.player.x, game.player.y); }

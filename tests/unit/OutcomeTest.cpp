@@ -136,27 +136,28 @@ TEST(OutcomeTest, AnArchersSnowballLandsBeforeTheCaptureShows)
 {
     TestWorld world;
     world.placePlayer(160, 480);  // cell (4, 15)
+    world.lookAtElf();
     world.game.player.frameX = 32;
     world.game.player.frameY = 64;
-    Npc& archer = world.addTalkerAt(160, 160, "Spotted!", ARCHER);  // cell (4, 5)
+    Npc& archer = world.addTalkerAt(160, 288, "Spotted!", ARCHER);  // cell (4, 9), on screen
     archer.canTalk = false;
     archer.sheetRow = 1;
 
     world.game.checkSightLines();
 
     // Shot: the elf can no longer move, but it keeps its picture while the
-    // snowball flies the ten cells to it; no message yet.
+    // snowball flies the six cells to it; no message yet.
     Snowball& ball = world.game.snowball;
     ASSERT_TRUE(ball.flying);
     EXPECT_FALSE(world.game.player.alive);
-    EXPECT_EQ(ball.fromY, 160);
+    EXPECT_EQ(ball.fromY, 288);
     EXPECT_EQ(ball.toY, 480);
     EXPECT_EQ(ball.fromX, ball.toX);
-    EXPECT_EQ(ball.flightTime, 800);  // 320 pixels at 400 a second
+    EXPECT_EQ(ball.flightTime, 480);  // 192 pixels at 400 a second
     world.game.animatePlayer();
     EXPECT_EQ(world.game.player.frameX, 32);
     EXPECT_EQ(world.game.player.frameY, 64);
-    world.advanceClock(799);
+    world.advanceClock(479);
     world.game.updateOutcome();
     EXPECT_TRUE(ball.flying);
     EXPECT_FALSE(world.game.messageBox.created);

@@ -601,38 +601,60 @@ TEST(ShippedLevelReplay, APressAndReleaseWithinOnePassActAsTheyDidInPlay)
 // Frost Mill's pond cannot be lost for good: an ice block pushed the wrong
 // way shuts a door, and the catch the second basin's archer is always near
 // for starts the level again with every block where the level put it.
+// The stray block shuts the door, the second basin's archer catches the elf
+// on its way back, and a key starts again: Backspace the whole level (every
+// block where it began), Enter the last lantern reached, with the world it
+// kept there (passed before the wrong push: the door open, the third basin's
+// block back where it was) and the same every time.
 TEST(ShippedLevelReplay, ADoorOfTheMillPondShutByAStrayBlockIsOpenAgainAfterACatch)
 {
-    std::string output;
-    std::vector<TraceLine> lines =
-        replay("level2-door-shut-retry.txt", "--level Data/Levels/level2.txt --trace-every 10", output);
-    ASSERT_FALSE(lines.empty()) << output;
     const int pondBlocks[][2] = {{43, 36}, {90, 33}, {49, 31}, {89, 22}, {69, 18}};
-    for (const auto& cell : pondBlocks) {
-        EXPECT_TRUE(hasBlockInCell(lines.front(), cell[0], cell[1])) << cell[0] << "," << cell[1];
-    }
-    size_t shut = 0;
-    while (shut < lines.size() && !hasBlockInCell(lines[shut], 89, 20)) {
-        shut++;
-    }
-    ASSERT_LT(shut, lines.size()) << "the block never stuck in the door";
-    EXPECT_EQ(lines[shut].alive, 1) << lines[shut].text;
-    size_t caught = shut;
-    while (caught < lines.size() && lines[caught].alive == 1) {
-        caught++;
-    }
-    ASSERT_LT(caught, lines.size()) << "the archer never caught the elf";
-    EXPECT_EQ(cellColumn(lines[caught].elfX), 43) << lines[caught].text;
-    EXPECT_EQ(cellRow(lines[caught].elfY), 30) << lines[caught].text;
-    EXPECT_TRUE(hasBlockInCell(lines[caught], 89, 20));
+    for (const char* fixture : {"level2-door-shut-restart.txt", "level2-door-shut-retry.txt"}) {
+        SCOPED_TRACE(fixture);
+        bool wholeLevel = std::string(fixture) == "level2-door-shut-restart.txt";
+        std::string output;
+        std::vector<TraceLine> lines = replay(fixture, "--level Data/Levels/level2.txt --trace-every 10", output);
+        ASSERT_FALSE(lines.empty()) << output;
+        for (const auto& cell : pondBlocks) {
+            EXPECT_TRUE(hasBlockInCell(lines.front(), cell[0], cell[1])) << cell[0] << "," << cell[1];
+        }
+        size_t shut = 0;
+        while (shut < lines.size() && !hasBlockInCell(lines[shut], 89, 20)) {
+            shut++;
+        }
+        ASSERT_LT(shut, lines.size()) << "the block never stuck in the door";
+        EXPECT_EQ(lines[shut].alive, 1) << lines[shut].text;
+        size_t caught = shut;
+        while (caught < lines.size() && lines[caught].alive == 1) {
+            caught++;
+        }
+        ASSERT_LT(caught, lines.size()) << "the archer never caught the elf";
+        EXPECT_EQ(cellColumn(lines[caught].elfX), 43) << lines[caught].text;
+        EXPECT_EQ(cellRow(lines[caught].elfY), 30) << lines[caught].text;
+        EXPECT_TRUE(hasBlockInCell(lines[caught], 89, 20));
 
-    const TraceLine& again = lines.back();
-    EXPECT_EQ(again.alive, 1) << again.text;
-    EXPECT_EQ(again.elfX, 576);
-    EXPECT_EQ(again.elfY, 592);
-    EXPECT_FALSE(hasBlockInCell(again, 89, 20)) << again.text;
-    for (const auto& cell : pondBlocks) {
-        EXPECT_TRUE(hasBlockInCell(again, cell[0], cell[1])) << cell[0] << "," << cell[1] << ": " << again.text;
+        const TraceLine& again = lines.back();
+        EXPECT_EQ(again.alive, 1) << again.text;
+        if (wholeLevel) {
+            EXPECT_EQ(again.elfX, 576);
+            EXPECT_EQ(again.elfY, 592);
+            EXPECT_FALSE(hasBlockInCell(again, 89, 20)) << again.text;
+            for (const auto& cell : pondBlocks) {
+                EXPECT_TRUE(hasBlockInCell(again, cell[0], cell[1])) << cell[0] << "," << cell[1] << ": " << again.text;
+            }
+        } else {
+            // The third basin's lantern, passed on the way there.
+            EXPECT_EQ(cellColumn(again.elfX), 43) << again.text;
+            EXPECT_EQ(cellRow(again.elfY), 25) << again.text;
+            EXPECT_FALSE(hasBlockInCell(again, 89, 20)) << again.text;
+            EXPECT_TRUE(hasBlockInCell(again, 89, 22)) << again.text;
+            std::vector<TraceLine> unpaced =
+                replay(fixture, "--level Data/Levels/level2.txt --trace-every 10 --unpaced", output);
+            ASSERT_EQ(unpaced.size(), lines.size()) << output;
+            for (size_t i = 0; i < lines.size(); i++) {
+                ASSERT_EQ(unpaced[i].text, lines[i].text) << "frame " << i;
+            }
+        }
     }
 }
 

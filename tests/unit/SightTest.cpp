@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../fixtures/world/TestWorld.h"
+#include "world/Cell.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ TEST(SightTest, ArcherScansBetweenItselfAndTheElf)
             world.wall(c.wallColumn, c.wallRow);
         }
         world.placePlayer(c.playerX, c.playerY);
+        world.lookAt((c.playerX + c.archerX) / 2, (c.playerY + c.archerY) / 2);
         Npc& archer = world.addNpcAt(c.archerX, c.archerY, ARCHER);
         archer.sheetColumn = 1;
         archer.sheetRow = 1;
@@ -117,6 +119,9 @@ TEST(SightTest, EveryPositionInsideTheCellsGivesTheSameAnswer)
                 world.wall(elfColumn + line.dc - stepColumn, elfRow + line.dr - stepRow);
             }
             Npc& archer = world.addNpcAt(0, 0, ARCHER);
+            // The camera on the elf's cell, as its walk there leaves it.
+            world.game.cameraX = characterXOn(Cell{elfColumn, elfRow});
+            world.game.cameraY = characterYOn(Cell{elfColumn, elfRow});
             bool expectCaught = wallAt == NO_WALL;
             int wrong = 0;
             std::string firstWrong;
@@ -154,6 +159,7 @@ TEST(SightTest, BlocksAndCharactersShelter)
     for (int shelter = 0; shelter < 3; shelter++) {
         TestWorld world(20, 20);
         world.placePlayer(160, 480);
+        world.lookAtElf();
         Npc& archer = world.addNpcAt(160, 320, ARCHER);
         if (shelter == 0) {
             world.addBlockAt(4, 12);
@@ -171,6 +177,7 @@ TEST(SightTest, ElfSteppingIntoTheLineIsShotOnce)
 {
     TestWorld world(20, 20);
     world.placePlayer(140, 480);  // column 3
+    world.lookAtElf();
     Npc& archer = world.addNpcAt(160, 320, ARCHER);
     archer.sheetColumn = 1;
     archer.sheetRow = 1;
@@ -198,19 +205,20 @@ TEST(SightTest, RestingRamChargesTowardTheElf)
         Direction before;
         Direction after;
     };
-    // The elf stands at (300, 300): cell (8, 9).
+    // The elf stands at (300, 300): cell (8, 9); every ram is on screen.
     const RamCase cases[] = {
-        {"below in the column", 300, 500, NONE, UP},
+        {"below in the column", 300, 420, NONE, UP},
         {"above in the column", 290, 100, NONE, DOWN},
         {"left in the row", 100, 310, NONE, RIGHT},
         {"right in the row", 500, 290, NONE, LEFT},
-        {"not lined up", 500, 500, NONE, NONE},
-        {"already charging", 300, 500, LEFT, LEFT},
+        {"not lined up", 500, 420, NONE, NONE},
+        {"already charging", 300, 420, LEFT, LEFT},
     };
     for (const RamCase& c : cases) {
         TestWorld world(20, 20);
         world.placePlayer(300, 300);
-        world.wall(8, 12);  // a wall between does not matter
+        world.lookAtElf();
+        world.wall(8, 11);  // a wall between does not matter
         Npc& ram = world.addNpcAt(c.ramX, c.ramY, RAM);
         ram.direction = c.before;
         world.game.checkSightLines();
@@ -224,21 +232,22 @@ TEST(SightTest, RestingRamChargesTowardTheElf)
 TEST(SightTest, RamChargeAndRest)
 {
     TestWorld world(20, 20);
-    world.placePlayer(300, 300);
-    world.wall(8, 12);
-    Npc& ram = world.addNpcAt(300, 500, RAM);  // row 15, below the wall
+    world.placePlayer(300, 240);  // row 7
+    world.lookAtElf();
+    world.wall(8, 9);
+    Npc& ram = world.addNpcAt(300, 372, RAM);  // row 11, below the wall
     world.run(1, 31);
     EXPECT_EQ(ram.direction, UP);
     world.run(40, 31);
     EXPECT_EQ(ram.direction, NONE);
-    EXPECT_EQ(ram.y, 420);  // 500 - 5k, the last spot below the wall in row 12
+    EXPECT_EQ(ram.y, 322);  // 372 - 5k, the last spot below the wall in row 9
     EXPECT_TRUE(world.game.player.alive);
 
     // With the wall gone it charges on at the next alignment and catches.
-    world.game.map[8][12] = 0;
+    world.game.map[8][9] = 0;
     world.run(40, 31);
     EXPECT_FALSE(world.game.player.alive);
-    EXPECT_EQ(ram.y / 32, 10);  // stopped in the row under the elf
+    EXPECT_EQ(ram.y / 32, 8);  // stopped in the row under the elf
     EXPECT_EQ(ram.direction, NONE);
 }
 

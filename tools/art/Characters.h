@@ -723,6 +723,49 @@ inline void ramRows(BITMAP* sheet, int x, int y)
         }
 }
 
+// A lantern standing on the snow inside its cell: dark glass until the elf
+// reaches it, then a warm flame with a glow of light around it.
+inline void drawLantern(BITMAP* sheet, int x, int y, bool lit)
+{
+    rectfill(sheet, x, y, x + 31, y + 31, maskColour());
+    Rgb iron{44, 46, 58};
+    Rgb ironLight{92, 96, 116};
+    if (lit) {
+        // the glow: rings of pale gold, brightest near the glass
+        disc(sheet, x + 16, y + 17, 13, Rgb{255, 236, 170});
+        disc(sheet, x + 16, y + 17, 11, Rgb{255, 224, 130});
+        for (int i = 0; i < 8; ++i) {
+            double a = i * 3.14159265 / 4;
+            dot(sheet, x + 16 + int(std::lround(std::cos(a) * 14)), y + 17 + int(std::lround(std::sin(a) * 14)),
+                Rgb{255, 246, 200});
+        }
+    }
+    // shadow and foot
+    oval(sheet, x + 16, y + 29, 9, 2, Rgb{168, 182, 212});
+    box(sheet, x + 10, y + 26, x + 22, y + 28, iron);
+    hline(sheet, x + 10, y + 26, x + 22, ironLight);
+    // the glass between four posts
+    box(sheet, x + 10, y + 11, x + 22, y + 25, iron);
+    Rgb glass = lit ? Rgb{255, 214, 96} : Rgb{70, 82, 110};
+    Rgb glassLight = lit ? Rgb{255, 248, 214} : Rgb{104, 118, 148};
+    box(sheet, x + 12, y + 12, x + 20, y + 24, glass);
+    box(sheet, x + 14, y + 15, x + 18, y + 22, glassLight);
+    vline(sheet, x + 16, y + 12, y + 24, iron);
+    if (lit) {
+        // the flame
+        oval(sheet, x + 16, y + 19, 2, 4, Rgb{255, 160, 40});
+        oval(sheet, x + 16, y + 20, 1, 2, Rgb{255, 250, 230});
+    } else {
+        dot(sheet, x + 16, y + 21, Rgb{30, 30, 36});  // the cold wick
+    }
+    // the roof, its snow and the ring to carry it by
+    tri(sheet, x + 8, y + 11, x + 24, y + 11, x + 16, y + 5, iron);
+    hline(sheet, x + 11, y + 9, x + 21, ironLight);
+    hline(sheet, x + 13, y + 7, x + 19, Rgb{244, 248, 253});
+    hline(sheet, x + 14, y + 6, x + 18, Rgb{244, 248, 253});
+    circle(sheet, x + 16, y + 3, 2, pack(iron));
+}
+
 inline void drawCharacterSheet(BITMAP* sheet)
 {
     clear_to_color(sheet, maskColour());
@@ -746,6 +789,9 @@ inline void drawCharacterSheet(BITMAP* sheet)
     ramRows(sheet, 0, 384);
     elfRows(sheet, 256, 0, impLook(), false);
     drawSnowball(sheet, 352, 0);
+    // the lantern between a level's sections, dark and lit (world/WalkFrames.h)
+    drawLantern(sheet, 256, 576, false);
+    drawLantern(sheet, 288, 576, true);
 }
 
 }  // namespace art

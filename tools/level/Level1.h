@@ -192,4 +192,19 @@ const NpcPlacement NPCS[] = {
     {"HUNT", 54, 42, 0, 55, 180, "Caught_you!"},
 };
 
+// Lanterns between the village's parts, on cells of the way: the gap in
+// the hedge east of the pond, the lane south past the archer, and the way
+// down to the hunters' yard. After a catch the elf starts again at the last
+// one it reached.
+struct Lantern {
+    int column;
+    int row;
+};
+
+const Lantern LANTERNS[] = {
+    {40, 19},
+    {53, 28},
+    {42, 40},
+};
+
 }  // namespace level1

@@ -75,13 +75,14 @@ STRAY = [
 ]
 
 
-def door_shut_retry():
+def door_shut_retry(key="ENTER", comment="# Enter: again at the last lantern reached, the door open as it kept it."):
     """The route to the third basin, its block pushed the wrong way, a catch
-    and Enter: the play of level2-door-shut-retry.txt."""
+    and Enter (level2-door-shut-retry.txt) or Backspace
+    (level2-door-shut-restart.txt)."""
     upto = POND.index(("PUSH", "RIGHT"), POND.index(("RIGHT", ("wall", 6600))))
     events, t = play(routes.MENU, 300, LANE + POND[:upto])
     events, t = play(events, t, STRAY)
-    events += [(t, "# Enter: the level again, every block where it began."), (t, "down ENTER"), (t + 200, "up ENTER")]
+    events += [(t, comment), (t, "down " + key), (t + 200, "up " + key)]
     return events, t + 3000
 
 
@@ -93,4 +94,7 @@ if __name__ == "__main__":
     print(f"the word with the miller at {steps[-1][0]}")
     path = f"{sys.argv[1]}/tests/fixtures/replays/level2-door-shut-retry.txt"
     events, end = door_shut_retry()
+    routes.write(path, routes.comment_of(path), events, end)
+    path = f"{sys.argv[1]}/tests/fixtures/replays/level2-door-shut-restart.txt"
+    events, end = door_shut_retry("BACKSPACE", "# Backspace: the level again, every block where it began.")
     routes.write(path, routes.comment_of(path), events, end)

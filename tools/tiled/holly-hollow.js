@@ -5,7 +5,8 @@
  * saves both back: the map as the tile layer "map" over the game's tile
  * sheet (Data/GFX/tilemap.png, a PNG copy of tilemap.pcx), the blocks and
  * the characters as objects with their settings as properties, and the
- * player's start marked on a locked layer of its own. The map file is read
+ * player's start marked on a locked layer of its own, and the lanterns between
+ * the level's sections (CHECKPOINT records) on the layer "checkpoints". The map file is read
  * from and written beside the level file, under the file name the level
  * names (".//Data//Levels//level1map.txt" -> level1map.txt). A level saved
  * under a new name gets a map file of its own, named after it
@@ -26,6 +27,8 @@ var MAP_LAYER = "map";
 var BLOCK_LAYER = "blocks";
 var CHARACTER_LAYER = "characters";
 var START_LAYER = "player start";
+var CHECKPOINT_LAYER = "checkpoints"; // the lanterns: CHECKPOINT column row
+var CHECKPOINT_KEYWORD = "CHECKPOINT";
 var MAP_FILE_PROPERTY = "map file";
 var LEVEL_FILE_PROPERTY = "level file"; // the name the level was opened under
 
@@ -274,6 +277,15 @@ function readLevel(levelPath) {
     }
     map.addLayer(characters);
 
+    // The lanterns after the characters; a level without them has none.
+    var lanterns = new ObjectGroup(CHECKPOINT_LAYER);
+    while (at < tokens.length && tokens[at] === CHECKPOINT_KEYWORD) {
+        var lantern = take(3);
+        lanterns.addObject(rectangle("lantern", "checkpoint", numberOf(lantern[1]) * CELL,
+                                     numberOf(lantern[2]) * CELL));
+    }
+    map.addLayer(lanterns);
+
     var start = new ObjectGroup(START_LAYER);
     start.addObject(rectangle("player start", "start", Math.floor((START_X - 16) / CELL) * CELL,
                               Math.floor(START_Y / CELL) * CELL));
@@ -359,6 +371,13 @@ function writeLevel(map, levelPath) {
     var characters = layerNamed(map, CHARACTER_LAYER).objects;
     lines.push(String(characters.length));
     characters.forEach(function (object) { lines.push(characterLine(object)); });
+    for (var i = 0; i < map.layerCount; i++) {
+        if (map.layerAt(i).name === CHECKPOINT_LAYER) {
+            map.layerAt(i).objects.forEach(function (object) {
+                lines.push([CHECKPOINT_KEYWORD, cellOf(object.x), cellOf(object.y)].join(" "));
+            });
+        }
+    }
     writeText(folderOf(levelPath) + "/" + nameOf(mapWord.replace(/\/\//g, "/")), mapText(map));
     writeText(levelPath, lines.join("\n") + "\n");
     return undefined;

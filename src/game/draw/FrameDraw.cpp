@@ -73,6 +73,7 @@ BITMAP* Game::composeFrame(bool onGround)
             masked_blit(picture, view, frameX, frameY, x, y, width, height);
         }
     };
+    drawLanterns(left, top);
     for (ListNode* node = blocks; node != nullptr; node = node->link) {
         const Block* block = static_cast<const Block*>(node->data);
         if (inView(block->x - left, block->y - top, TILE_SIZE, TILE_SIZE)) {

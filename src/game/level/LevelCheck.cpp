@@ -61,13 +61,13 @@ bool blockFollows(FILE* stream)
 }
 
 // A character description starts with a word that is no number, then a
-// number.
+// number; a lantern's keyword starts no character.
 bool characterFollows(FILE* stream)
 {
     std::string first;
     std::string second;
     peekTwo(stream, first, second);
-    return !first.empty() && !looksLikeNumber(first) && looksLikeNumber(second);
+    return !first.empty() && !looksLikeNumber(first) && looksLikeNumber(second) && first != CHECKPOINT_KEYWORD;
 }
 
 std::string countMismatch(const char* what, int iCount, int iPresent)
@@ -186,11 +186,33 @@ public:
             report.warning(iCountAt, "character count is negative");
         }
         checked.npcCount = iPresent;
+        return true;
+    }
+
+    // The lanterns after the characters, each CHECKPOINT column row.
+    void readCheckpoints()
+    {
+        for (;;) {
+            long iStart = nextTokenStart(stream);
+            CheckpointDescription description;
+            if (iStart < 0) {
+                break;
+            }
+            if (!readCheckpointDescription(stream, description, &report)) {
+                if (ftell(stream) > iStart) {
+                    return;  // a lantern cut short, reported; the game reads no further
+                }
+                break;
+            }
+            lanterns.push_back(Lantern{iStart, description.column, description.row});
+        }
+        checked.checkpointCount = static_cast<int>(lanterns.size());
         long iRest = nextTokenStart(stream);
         if (iRest >= 0) {
-            report.error(iRest, "text after the last character: the game never reads it");
+            report.error(iRest, std::string("text after the last ")
+                                    + (lanterns.empty() ? "character" : "checkpoint")
+                                    + ": the game never reads it");
         }
-        return true;
     }
 
     // Everyone on a free cell of the map, each on a cell of its own, and
@@ -234,9 +256,48 @@ public:
             lineAndColumn(levelText, record.iStart, line, column);
             taken[key] = "the " + what + " of line " + std::to_string(line);
         }
+        checkLanterns(taken);
     }
 
 private:
+    // A lantern in the level file: where its record starts and its cell.
+    struct Lantern {
+        long iStart;
+        int column;
+        int row;
+    };
+
+    // A lantern is a cell the elf walks into and starts again on: inside
+    // the map, not in a wall, on nobody's cell and on no other lantern's.
+    void checkLanterns(std::map<std::pair<int, int>, std::string>& taken)
+    {
+        Cell start = characterCell(PLAYER_START_X, PLAYER_START_Y);
+        taken.erase(std::make_pair(start.column, start.row));
+        for (const Lantern& lantern : lanterns) {
+            std::string cell = "cell " + std::to_string(lantern.column) + "," + std::to_string(lantern.row);
+            if (lantern.column < 0 || lantern.row < 0 || lantern.column >= checked.mapWidth ||
+                lantern.row >= checked.mapHeight) {
+                report.error(lantern.iStart, "checkpoint stands outside the map (" + cell + ")");
+                continue;
+            }
+            if (isBlockingTile(map[lantern.column][lantern.row])) {
+                report.error(lantern.iStart, "checkpoint stands inside a wall (" + cell + " holds tile code "
+                                                 + std::to_string(map[lantern.column][lantern.row])
+                                                 + "): the elf can never reach it");
+                continue;
+            }
+            std::pair<int, int> key(lantern.column, lantern.row);
+            auto found = taken.find(key);
+            if (found != taken.end()) {
+                report.error(lantern.iStart, "checkpoint stands on " + found->second + " (" + cell
+                                                 + "): the elf would start again on it");
+                continue;
+            }
+            taken[key] = "another checkpoint";
+        }
+    }
+
+    std::vector<Lantern> lanterns;
     FILE* stream;
     LevelReport& report;
     CheckedLevel& checked;
@@ -321,8 +382,11 @@ CheckedLevel checkLevel(const char* levelPath, LevelReport& report)
     LevelWalk walk(stream, report, checked);
     // A map with no width or height has been reported; every record would
     // stand outside it.
-    if (walk.readHeader() && walk.readMap() && walk.readBlocks() && walk.readCharacters()
-        && checked.mapRead && checked.mapWidth > 0 && checked.mapHeight > 0) {
+    bool read = walk.readHeader() && walk.readMap() && walk.readBlocks() && walk.readCharacters();
+    if (read) {
+        walk.readCheckpoints();
+    }
+    if (read && checked.mapRead && checked.mapWidth > 0 && checked.mapHeight > 0) {
         walk.checkPlaces(reportedFileText(levelPath));
     }
     fclose(stream);

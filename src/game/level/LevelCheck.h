@@ -12,6 +12,7 @@ struct CheckedLevel {
     int mapHeight = 0;
     int blockCount = 0;
     int npcCount = 0;
+    int checkpointCount = 0;
 };
 
 // Checks the level file at levelPath. The paths inside it (the map, the

@@ -4,10 +4,13 @@
 // breaks carry no meaning): four header entries (name, number, number), the
 // map path, the block count and the blocks (column row tile delay slides),
 // the character count and the characters (KEYWORD column row talk moveDelay
-// animDelay message; a '_' in a message shows as a space). docs/levels.md describes the format in full, and
-// holly-check reads it with the same readers to point at what is wrong.
+// animDelay message; a '_' in a message shows as a space), then any number
+// of lanterns (CHECKPOINT column row). docs/levels.md describes the format in
+// full, and holly-check reads it with the same readers to point at what is
+// wrong.
 //
-// Nothing after the last character is read. A file that ends early keeps
+// Nothing after the last lantern (or, in a file without any, the last
+// character) is read. A file that ends early keeps
 // the whole records before that point; one that ends before naming its map,
 // or counts more records than its bytes could hold, is refused.
 #include <allegro.h>
@@ -215,8 +218,22 @@ void Game::loadLevel()
 
     layOutCharacters();
     placeOccupants();
+    charactersInFileOrder.clear();
+    for (ListNode* node = npcs; node != nullptr; node = node->link) {
+        charactersInFileOrder.push_back(static_cast<Npc*>(node->data));
+    }
 
-    // Nothing reads the level file after its last character.
+    // The lanterns follow the characters; a file without them has none.
+    checkpoints.clear();
+    CheckpointDescription lantern;
+    while (complete && readCheckpointDescription(levelFile, lantern)) {
+        Checkpoint checkpoint;
+        checkpoint.column = lantern.column;
+        checkpoint.row = lantern.row;
+        checkpoints.push_back(checkpoint);
+    }
+
+    // Nothing reads the level file after its last lantern.
     fclose(levelFile);
     levelFile = nullptr;
 }
@@ -234,6 +251,7 @@ void Game::releaseLevel()
     }
     freeList(npcs);
     freeList(blocks);
+    charactersInFileOrder.clear();
     npcs = nullptr;
     blocks = nullptr;
     occupancy.clear();

@@ -225,6 +225,21 @@ bool readBlockDescription(FILE* stream, BlockDescription& description, LevelRepo
     return read;
 }
 
+bool readCheckpointDescription(FILE* stream, CheckpointDescription& description, LevelReport* report)
+{
+    char cKeyword[LEVEL_WORD_SIZE];
+    long iHere = ftell(stream);
+    if (!readWord(stream, cKeyword, sizeof cKeyword)) {
+        return false;
+    }
+    if (strcmp(cKeyword, CHECKPOINT_KEYWORD) != 0) {
+        fseek(stream, iHere, SEEK_SET);
+        return false;
+    }
+    return numberField(stream, description.column, report, "checkpoint column")
+        && numberField(stream, description.row, report, "checkpoint row");
+}
+
 bool readNpcDescription(FILE* stream, NpcDescription& description, LevelReport* report)
 {
     long iKeywordAt = -1;

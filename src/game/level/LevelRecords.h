@@ -34,6 +34,15 @@ struct NpcDescription {
     char cMessage[NPC_MESSAGE_SIZE];
 };
 
+// A lantern between the level's sections: CHECKPOINT column row, the cell
+// the elf stands in when it reaches it and starts again from it.
+const char* const CHECKPOINT_KEYWORD = "CHECKPOINT";
+
+struct CheckpointDescription {
+    int column;
+    int row;
+};
+
 // Each reader is true only when every token of the record was read; on
 // false the record is to be dropped and the file read no further. With a
 // report, a reader also says what the game will cut, mend or skip in the
@@ -44,6 +53,10 @@ bool readBlockDescription(FILE* stream, BlockDescription& description,
                           LevelReport* report = nullptr);
 bool readNpcDescription(FILE* stream, NpcDescription& description,
                         LevelReport* report = nullptr);
+// A lantern's record, after the last character. False at the end of the
+// file or at a token that starts no lantern (nothing further is read).
+bool readCheckpointDescription(FILE* stream, CheckpointDescription& description,
+                               LevelReport* report = nullptr);
 
 // The map path word and a record count, read as the game reads them; with
 // a report, a missing or cut path and a count that is no number are errors.

@@ -1,8 +1,9 @@
 // How a run of the level ends and how the next one starts: a hostile
 // character (or an archer's snowball) catches the elf, or the elf talks to
 // the character that ends the quest. Either way the message box says what
-// happened and how to go on; Enter then reloads the level with a fresh elf,
-// or after the quest goes on to the campaign's next level (or back to the
+// happened and how to go on; Enter then reloads the level with a fresh elf
+// (at the last lantern reached, Backspace at the start), or after the quest
+// goes on to the campaign's next level (or back to the
 // menu after the last, or a level played alone). Escape leaves as always.
 #include <allegro.h>
 #include <cmath>
@@ -21,6 +22,11 @@
 namespace {
 
 const char* const RETRY_HINT = "Enter: try again   Escape: leave";
+// Once a lantern is lit: Enter goes back to it, Backspace to the start. On
+// two lines where the message leaves room, else on its last line.
+const char* const LANTERN_HINT = "Enter: back to the lantern";
+const char* const WHOLE_LEVEL_HINT = "Backspace: the whole level";
+const char* const SHORT_LANTERN_HINT = "Enter: lantern  Backspace: restart";
 const char* const MENU_HINT = "Enter: back to the menu";
 const char* const NEXT_LEVEL_HINT = "Enter: on to the next level";
 const char* const LAST_LEVEL_HINT = "Enter: go on";
@@ -55,6 +61,11 @@ bool enterHeld()
     return enterDown();
 }
 
+bool backspaceHeld()
+{
+    return key[KEY_BACKSPACE] != 0;
+}
+
 // The message, a blank line, then how to go on; after a message of three
 // lines the hint follows at once, on the box's last line.
 const int LAST_LINE = 4;
@@ -81,6 +92,19 @@ void showEnding(MessageBox& box, const char* message, const char* hint, const st
     int next = box.printText(message);
     next = box.printText(notice.c_str(), next + extra + 1 <= lastLine ? next : lastLine - extra);
     box.printText(hint, next + 1 <= lastLine ? next + 1 : lastLine);
+}
+
+// A catch with a lantern lit says both ways back.
+void showCaughtAtLantern(MessageBox& box, const char* message)
+{
+    box.createDefault();
+    int next = box.printText(message);
+    if (next + 2 <= LAST_LINE) {
+        box.printText(LANTERN_HINT, next + 1);
+        box.printText(WHOLE_LEVEL_HINT, next + 2);
+    } else {
+        box.printText(SHORT_LANTERN_HINT, LAST_LINE);
+    }
 }
 
 } // namespace
@@ -135,7 +159,11 @@ void Game::catchPlayer(const Npc* catcher)
         player.frameY = snowball.heldFrameY;
     }
     if (!snowball.flying && run.state == RunState::SNOWBALL_FLYING) {
-        showEnding(messageBox, messageOf(run.catcher), RETRY_HINT);
+        if (checkpointKept()) {
+            showCaughtAtLantern(messageBox, messageOf(run.catcher));
+        } else {
+            showEnding(messageBox, messageOf(run.catcher), RETRY_HINT);
+        }
         run.enter(RunState::CAUGHT, run.catcher);
         playEffect(Effect::CAUGHT);
     }
@@ -182,7 +210,8 @@ void Game::completeQuest(const Npc* keeper)
 
 // Once a frame, after the world's passes: the snowball lands, and after a
 // catch or the quest a fresh press of Enter goes on (one held since before
-// the end does not count).
+// the end does not count): after a catch to the last lantern reached, or
+// with Backspace to the level's beginning.
 void Game::updateOutcome()
 {
     if (snowball.flying && clockDistance(msClock.load(), snowball.thrownAt) >=
@@ -198,10 +227,14 @@ void Game::updateOutcome()
     if (!run.ended()) {
         return;
     }
-    if (!enterHeld()) {
+    bool wholeLevel = run.state == RunState::CAUGHT && backspaceHeld();
+    if (!enterHeld() && !wholeLevel) {
         run.enterArmed = true;
     } else if (run.enterArmed) {
         quitRequested = true;
+        if (wholeLevel) {
+            dropCheckpoint();
+        }
         if (run.state == RunState::QUEST_DONE) {
             run.enter(RunState::PLAY_OVER);
         }
