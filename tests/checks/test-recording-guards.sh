@@ -16,15 +16,31 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cd "$SOURCE_DIR"
 export DISPLAY=
 
-# Replays that end before the title is left.
-ends_on_title=(
+# Recordings with nothing to replay: refused with a line saying why, status
+# 1, before any window opens.
+nothing_to_replay=(
   "empty|"
   "comments only|# holly-hollow recording 1\n# nothing else\n\n"
+  "cut mid-line|0 down ENT"
+)
+for entry in "${nothing_to_replay[@]}"; do
+  name=${entry%%|*}
+  printf "${entry#*|}" >"$WORK/title.rec"
+  timeout 20 "$GAME" --replay "$WORK/title.rec" --headless >"$WORK/out" 2>&1
+  status=$?
+  [ $status -eq 1 ] || fail "replay '$name' with nothing to replay: status $status, wanted 1"
+  grep -q "^holly-hollow: $WORK/title.rec: no input to replay" "$WORK/out" ||
+    fail "replay '$name' with nothing to replay: no line saying so: $(cat "$WORK/out")"
+done
+echo "ok: ${#nothing_to_replay[@]} recordings with nothing to replay refused"
+
+# Replays that end before the title is left.
+ends_on_title=(
   "Escape at once|0 down ESC\n"
   "Escape and its end|0 down ESC\n5 up ESC\n9 end\n"
   "end at once|0 end\n"
   "pointer only|3 pointer 20 20 0\n"
-  "cut mid-line|0 down ENT"
+  "cut after a change|0 down ESC\n5 up ES"
 )
 for entry in "${ends_on_title[@]}"; do
   name=${entry%%|*}
@@ -34,7 +50,7 @@ for entry in "${ends_on_title[@]}"; do
   [ $status -eq 0 ] || fail "replay '$name' ending on the title: status $status (124: it never ended)"
 done
 echo "ok: ${#ends_on_title[@]} replays ending on the title end the program"
-grep -q "^holly-hollow: warning: $WORK/title.rec:1: the recording is cut here; replaying up to line 0$" \
+grep -q "^holly-hollow: warning: $WORK/title.rec:2: the recording is cut here; replaying up to line 1$" \
   "$WORK/out" || fail "the cut recording gave no warning: $(cat "$WORK/out")"
 
 # Files the game reads, which a recording must never replace.

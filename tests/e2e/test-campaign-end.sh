@@ -21,7 +21,9 @@ printf 'level4.txt\n' >"$TREE/Data/Levels/campaign.txt"
 # The level's recorded route up to its quest, then Enter 1.5 s after its
 # last step, and the closing picture left standing. A replay runs its game
 # clock as fast as the passes go, so the recording ends only at the clock's
-# far end: the test stops the game itself.
+# far end (--until keeps the replay going that far, past the minute after
+# its last input where a replay otherwise stops): the test stops the game
+# itself.
 sed -n '/^[0-9]/p' "$SOURCE_DIR/tests/fixtures/replays/level4-cloister.txt" | grep -v ' end$' >"$WORK/play.rec.body"
 enter=$(( $(tail -n 1 "$WORK/play.rec.body" | cut -d' ' -f1) + 1500 ))
 {
@@ -33,7 +35,7 @@ enter=$(( $(tail -n 1 "$WORK/play.rec.body" | cut -d' ' -f1) + 1500 ))
 } >"$WORK/play.rec"
 
 start_xvfb
-GAME_FOLDER="$TREE" start_game_with -- --replay "$WORK/play.rec" --trace-every 100000
+GAME_FOLDER="$TREE" start_game_with -- --replay "$WORK/play.rec" --until 2147483647 --trace-every 100000
 wait_for_window holly-hollow 30 || fail "the game window did not open"
 
 totals=""

@@ -57,9 +57,9 @@ hold() {
   pad rest
 }
 
-# With the camera on the elf at (1326, 671), the ice block's cell (41, 20)
-# is drawn at (306, 209).
-ice_here() { colour_count "$1" 32x32+306+209 "$ice_colour"; }
+# With the camera on the elf resting at (1312, 656), the middle of cell
+# (40, 20), the ice block's cell (41, 20) is drawn at (320, 224).
+ice_here() { colour_count "$1" 32x32+320+224 "$ice_colour"; }
 
 # region_change A B REGION: how many pixels of a region differ between two
 # screenshots.

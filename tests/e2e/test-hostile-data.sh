@@ -125,7 +125,7 @@ CASES=(
   "wood-10x10|headless|level|Panel smaller than 640 x 85:  .//Data//GFX//wood.pcx"
   "level-empty|headless|level|Level file names no map:  $LEVEL"
   "level-binary|headless|level|Not a text file:  $LEVEL"
-  "level-folder|headless|level|Failed to open file:  $LEVEL"
+  "level-folder|headless|level|ERROR:  ./Data/Levels/campaign.txt:3: the level level1.txt cannot be read: $LEVEL: not a regular file"
   "level-absurd-counts|headless|level|Level file counts more records than it holds:  $LEVEL"
   "map-empty|headless|level|Map holds no tiles:  $MAP"
   "map-binary|headless|level|Not a text file:  $MAP"

@@ -18,6 +18,9 @@ for i in $(seq 15); do
   hold_key Down 0.08
   sleep 0.08
 done
+# The recording is flushed every half second: the last taps reach the file
+# within a second.
+sleep 1
 downs=$(grep -c ' down DOWN$' "$WORK/play.rec")
 [ "$downs" = "15" ] || fail "15 taps of Down in the menu, $downs recorded"
 click 330 404
