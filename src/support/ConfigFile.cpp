@@ -42,8 +42,11 @@ void readOpenConfig(ConfigValues& values)
     const char** sections = nullptr;
     int count = list_config_sections(&sections);
     for (int i = 0; i < count; i++) {
+        // Looked up by the name as listed: the library takes "[progress]"
+        // as the section [progress] itself, so the entries of a section
+        // listed as "[[progress]]" must be asked for with its brackets.
         std::string name = sectionName(sections[i]);
-        readSection(name.c_str(), values[name]);
+        readSection(sections[i], values[name]);
     }
     free_config_entries(&sections);
     if (values[""].empty()) {

@@ -44,6 +44,27 @@ std::string onLine(const char* what, int line)
     return std::string(what) + " on line " + std::to_string(line);
 }
 
+// The first line whose entry has no name ("= 5", "==\\"): the parser drops
+// it without a word, so it is named instead. Lines end as configTextPlain
+// counts them.
+bool namelessEntry(const std::string& bytes, std::string& problem)
+{
+    int line = 1;
+    for (size_t at = 0; at < bytes.size();) {
+        size_t end = bytes.find_first_of("\r\n", at);
+        end = end == std::string::npos ? bytes.size() : end;
+        size_t first = bytes.find_first_not_of(" \t", at);
+        if (first < end && bytes[first] == '=') {
+            problem = onLine("an entry with no name", line) + " ('" + printableExcerpt(bytes.substr(first, end - first), 40)
+                      + "')";
+            return true;
+        }
+        at = end + (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n' ? 2 : 1);
+        line++;
+    }
+    return false;
+}
+
 } // namespace
 
 bool configTextPlain(const std::string& bytes, std::string& problem)
@@ -75,7 +96,7 @@ bool configTextPlain(const std::string& bytes, std::string& problem)
             return false;
         }
     }
-    return true;
+    return !namelessEntry(bytes, problem);
 }
 
 std::string printableExcerpt(const std::string& text, size_t limit)

@@ -18,7 +18,8 @@ const int CONFIG_LINE_COUNT_LIMIT = 256;
 const size_t PATH_SHOWN = 300;
 
 // True for bytes the parser may read; otherwise false, with problem saying
-// what is wrong and on which line ("not UTF-8 text on line 3").
+// what is wrong and on which line ("not UTF-8 text on line 3"). An entry
+// with no name ("==\\"), which the parser would drop unseen, is refused too.
 bool configTextPlain(const std::string& bytes, std::string& problem);
 
 // The text made safe to print in a one-line message: control characters and

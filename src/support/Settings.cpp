@@ -120,6 +120,12 @@ bool readSettings(const std::string& path, Settings& settings, std::string& prob
     }
     wrongEntries = 0;
     for (const auto& section : values) {
+        // A section the game does not know is named once; its entries are
+        // not read.
+        if (!section.first.empty() && section.first != DISPLAY && section.first != SOUND) {
+            note(problem, "unknown section [" + shown(section.first) + "]");
+            continue;
+        }
         for (const auto& entry : section.second) {
             readEntry(section.first, entry.first, entry.second, settings, problem);
         }

@@ -76,6 +76,9 @@ change() {
     elf-nul) { head -c 128 "$DATA_SOURCE/GFX/elf.pcx"; printf '\0'; tail -c +130 "$DATA_SOURCE/GFX/elf.pcx"; } \
       >"$data/GFX/elf.pcx" ;;
     level-empty) : >"$data/Levels/level1.txt" ;;
+    level-word-in-header) sed -i '1s/^\([^ ]*\) [0-9]*/\1 x7/' "$data/Levels/level1.txt" ;;
+    level-is-map) cp "$data/Levels/level1map.txt" "$data/Levels/level1.txt" ;;
+    level-200mb) truncate -s 200M "$data/Levels/level1.txt" ;;
     level-binary) cp "$DATA_SOURCE/GFX/elf.pcx" "$data/Levels/level1.txt" ;;
     level-folder) rm "$data/Levels/level1.txt" && mkdir "$data/Levels/level1.txt" ;;
     level-absurd-counts) absurd_counts "$data/Levels/level1.txt" ;;
@@ -123,14 +126,17 @@ CASES=(
   "elf-nul|headless|level|$CUT_SHORT:  .//Data//GFX//elf.pcx"
   "elf-16x16|headless|level|Character sheet smaller than 384 x 640:  .//Data//GFX//elf.pcx"
   "wood-10x10|headless|level|Panel smaller than 640 x 85:  .//Data//GFX//wood.pcx"
-  "level-empty|headless|level|Level file names no map:  $LEVEL"
+  "level-empty|headless|level|$LEVEL:1:1: error: the file ends where a word belongs (header name)"
+  "level-word-in-header|headless|level|$LEVEL:1:14: error: a number belongs here (header's first value), found 'x7'"
+  "level-is-map|headless|level|$LEVEL:1:25: error: cannot open the map file 4: No such file or directory"
+  "level-200mb|headless|level|$LEVEL:1:1: error: the file holds 209715200 bytes, more than the 16 MB a level file may: it is no level"
   "level-binary|headless|level|Not a text file:  $LEVEL"
   "level-folder|headless|level|ERROR:  ./Data/Levels/campaign.txt:3: the level level1.txt cannot be read: $LEVEL: not a regular file"
   "level-absurd-counts|headless|level|Level file counts more records than it holds:  $LEVEL"
   "map-empty|headless|level|Map holds no tiles:  $MAP"
   "map-binary|headless|level|Not a text file:  $MAP"
-  "map-folder|headless|level|Failed to open map:  $MAP"
-  "map-dev-zero|headless|level|Failed to open map:  $MAP"
+  "map-folder|headless|level|$LEVEL:5:1: error: cannot open the map file $MAP: not a regular file"
+  "map-dev-zero|headless|level|$LEVEL:5:1: error: cannot open the map file $MAP: not a regular file"
 )
 
 # The headless runs' input: Enter on the title, a click on "New Game", and

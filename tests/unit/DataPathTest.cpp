@@ -178,7 +178,8 @@ TEST_F(InstalledLevelTest, ALevelNamedOnTheCommandLineIsReadFromTheWorkingFolder
 
     std::ofstream("lost-map.txt") << "a 0 0 b 0 0 c 0 0 d 0 0 .//Data//Levels//nowhere.txt 0 0\n";
     game.chosenLevelPath = "lost-map.txt";
-    std::string expected = std::string("Failed to open map:  ") + HOLLY_SOURCE_DIR + "/Data/Levels/nowhere\\.txt";
+    std::string expected = std::string("lost-map\\.txt:1:25: error: cannot open the map file ") + HOLLY_SOURCE_DIR
+                           + "/Data/Levels/nowhere\\.txt";
     EXPECT_EXIT(
         {
             dup2(2, 1);

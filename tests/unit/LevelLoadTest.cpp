@@ -390,7 +390,8 @@ TEST_F(LevelLoadTest, HeaderCutShortLeavesNoEntryUnset)
         load("Start 1 2 Holly 3 4 Sleigh x");
         ADD_FAILURE() << "a level without a map was loaded";
     } catch (const FatalEnd& end) {
-        EXPECT_EQ(end.message, "Level file names no map:  level.txt");
+        EXPECT_EQ(end.message,
+                  "level.txt:1:28: error: a number belongs here (header's first value), found 'x'");
     }
     setFatalHandler(nullptr);
     EXPECT_STREQ(game->levelEntries[1].name, "Holly");
@@ -564,7 +565,8 @@ TEST_F(LevelLoadTest, MissingMapEndsTheGameNamingIt)
             dup2(2, 1);
             game->loadLevel();
         },
-        ::testing::ExitedWithCode(1), "Failed to open map:  lost\\.txt");
+        ::testing::ExitedWithCode(1),
+        "^holly-hollow: level\\.txt:5:1: error: cannot open the map file .*lost\\.txt.*\n$");
 }
 
 TEST_F(LevelLoadTest, MissingOrUnfitPicturesEndTheGameNamingThem)
@@ -644,7 +646,8 @@ TEST_F(LevelLoadTest, MissingOrUnfitPicturesEndTheGameNamingThem)
 // naming the file, instead of starting a black world or filling the memory.
 TEST_F(LevelLoadTest, UnusableLevelFileEndsTheGameNamingIt)
 {
-    const std::string noMap = "^holly-hollow: Level file names no map:  level\\.txt\n$";
+    const std::string noMap = "^holly-hollow: level\\.txt:[0-9]+:[0-9]+: error: the file ends where a (word|number) "
+                              "belongs \\((header|map)[^)]*\\)\n$";
     const std::string notText = "^holly-hollow: Not a text file:  level\\.txt\n$";
     const std::string cannotOpen = "^holly-hollow: Failed to open file:  level\\.txt\n$";
     const std::string tooMany = "^holly-hollow: Level file counts more records than it holds:  level\\.txt\n$";
@@ -693,6 +696,61 @@ TEST_F(LevelLoadTest, UnusableLevelFileEndsTheGameNamingIt)
                 game->loadLevel();
             },
             ::testing::ExitedWithCode(1), c.message);
+    }
+}
+
+// A level file the game cannot read is named with the line and column of
+// what is wrong, as holly-check names it, in one line on standard error.
+TEST_F(LevelLoadTest, AnUnreadableLevelIsNamedAtItsLineAndColumn)
+{
+    std::string flipped = header();
+    flipped[6] = static_cast<char>(flipped[6] ^ 0x80);  // the header's first value
+    std::string mapRows;
+    for (int row = 0; row < 5; row++) {
+        mapRows += "1 1 1 1 1\n";
+    }
+    struct PlaceCase {
+        const char* what;
+        std::string text;  // the level file ("" with a size: a sparse file of that size)
+        long size;
+        const char* file;
+        const char* message;
+    };
+    const PlaceCase cases[] = {
+        {"a word in the header where a number belongs", "Start x7 2\nHolly 3 4\nSleigh 5 6\nBells 7 8\nmap.txt\n0\n0\n",
+         0, "level.txt",
+         "^holly-hollow: level\\.txt:1:7: error: a number belongs here \\(header's first value\\), found 'x7'\n$"},
+        {"a 1 MB token where a number belongs", "Start " + std::string(1 << 20, 'A') + " 2\n", 0, "level.txt",
+         "^holly-hollow: level\\.txt:1:7: error: a number belongs here \\(header's first value\\), found "
+         "'A+\\.\\.\\.'\n$"},
+        {"a 1 MB map path", "Start 1 2\nHolly 3 4\nSleigh 5 6\nBells 7 8\n" + std::string(1 << 20, 'm') + "\n0\n0\n",
+         0, "level.txt",
+         "^holly-hollow: level\\.txt:5:1: error: cannot open the map file [^\n]*m{31}[^\n]*\n$"},
+        {"a flipped byte in the header", flipped + "0\n0\n", 0, "level.txt",
+         "^holly-hollow: level\\.txt:1:7: error: a number belongs here \\(header's first value\\), found "
+         "'\\\\xB1'\n$"},
+        {"a map file used as a level", mapRows, 0, "map.txt",
+         "^holly-hollow: map\\.txt:3:5: error: cannot open the map file [^\n]*\n$"},
+        {"200 MB of text", "", 200L * 1024 * 1024, "level.txt",
+         "^holly-hollow: level\\.txt:1:1: error: the file holds 209715200 bytes, more than the 16 MB a level "
+         "file may: it is no level\n$"},
+    };
+    for (const PlaceCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        remove(c.file);
+        world.write(c.file, c.text);
+        if (c.size > 0) {
+            ASSERT_EQ(truncate(c.file, c.size), 0);
+        }
+        game->levelPath = c.file;
+        EXPECT_EXIT(
+            {
+                dup2(2, 1);
+                setvbuf(stdout, nullptr, _IONBF, 0);
+                game->loadLevel();
+            },
+            ::testing::ExitedWithCode(1), c.message);
+        remove(c.file);
     }
 }
 

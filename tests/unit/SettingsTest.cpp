@@ -151,6 +151,13 @@ TEST_F(SettingsTest, BrokenFilesAreReportedOnceAndTheDefaultsUsed)
         {"volume with a unit", "[display]\nscale = 2\n[sound]\nmusic_volume = 50%\n", "cannot be '50%'", 2, 100},
         {"yes-or-no word", "[display]\nfullscreen = perhaps\n", "fullscreen cannot be 'perhaps'", 1, 100},
         {"entry in the wrong section", "[sound]\nscale = 2\n", "unknown entry 'scale' in [sound]", 1, 100},
+        {"an unknown section, its entries not read", "[[display]]\nscale = 3\n[sound]\nmusic_volume = 30\n",
+         "unknown section [[display]]", 1, 30},
+        {"an unknown section beside a good one", "[display]\nscale = 2\n[colours]\nsky = blue\n",
+         "unknown section [colours]", 2, 100},
+        {"an escaped unknown section", "[\x1b]\n", "a control character on line 1", 1, 100},
+        {"an unknown section of other letters", "[n\xc3\xa4he]\n", "unknown section [n\xc3\xa4he]", 1, 100},
+        {"an entry with no name", "[display]\nscale = 2\n==\\\n", "an entry with no name on line 3 ('==\\')", 1, 100},
         {"a folder", nullptr, "folder", 1, 100},
     };
     mkdir((folder + "/holly-hollow").c_str(), 0700);

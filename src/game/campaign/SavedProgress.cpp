@@ -57,6 +57,13 @@ SaveState readSavedLevel(const std::string& path, std::string& level, std::strin
     case ConfigRead::READ:
         break;
     }
+    // The game writes no other section: one is a damaged or edited save.
+    for (const auto& other : values) {
+        if (!other.first.empty() && other.first != SECTION) {
+            problem = "holds an unknown section [" + printableExcerpt(other.first, NAME_SHOWN) + "]";
+            return SaveState::BROKEN;
+        }
+    }
     auto section = values.find(SECTION);
     if (section == values.end() || section->second.count(LEVEL_ENTRY) == 0) {
         problem = "names no level";

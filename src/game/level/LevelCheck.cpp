@@ -5,6 +5,7 @@
 
 #include <allegro.h>
 #include <map>
+#include <sys/stat.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -377,6 +378,14 @@ CheckedLevel checkLevel(const char* levelPath, LevelReport& report)
     FILE* stream = openInputFile(levelPath, "r", why);
     if (stream == nullptr) {
         report.error(-1, "cannot open the level file " + why);
+        return checked;
+    }
+    // A file larger than any level is refused by its size, as the game
+    // refuses it, before a byte of it is read.
+    struct stat info;
+    if (fstat(fileno(stream), &info) == 0 && info.st_size > LEVEL_FILE_LIMIT) {
+        report.error(-1, levelFileTooLarge(static_cast<long>(info.st_size)));
+        fclose(stream);
         return checked;
     }
     LevelWalk walk(stream, report, checked);

@@ -21,8 +21,10 @@
 #include "game/Game.h"
 #include "game/level/LevelImage.h"
 #include "game/level/LevelRecords.h"
+#include "game/level/LevelReport.h"
 #include "game/level/LevelTokens.h"
 #include "support/Bitmaps.h"
+#include "support/ConfigText.h"
 #include "support/DataPath.h"
 #include "support/InputFile.h"
 #include "support/Fatal.h"
@@ -112,11 +114,24 @@ ListNode* readRecords(Game& game, int iCount, Reader readDescription, Maker make
     return list;
 }
 
-bool readHeader(Game& game)
+// Ends the game with the last finding of the report, placed in the level
+// file as holly-check places it: "file:line:column: error: what".
+[[noreturn]] void failAtFinding(const LevelReport& report, const char* cShownPath)
+{
+    if (report.findings.empty()) {
+        failWithFile("Level file names no map:  %s", cShownPath);
+    }
+    std::string line = formatFinding(report.findings.back(), reportedFileText(cShownPath));
+    failWithFile("%s", line.c_str());
+}
+
+// The header, read as the checker reads it: the first entry that cannot be
+// read is reported where it stands.
+bool readHeader(Game& game, LevelReport& report)
 {
     memset(game.levelEntries, 0, sizeof game.levelEntries);
     for (LevelEntry& entry : game.levelEntries) {
-        if (!readLevelEntry(game.levelFile, entry)) {
+        if (!readLevelEntry(game.levelFile, entry, &report)) {
             return false;
         }
     }
@@ -124,13 +139,22 @@ bool readHeader(Game& game)
 }
 
 // The map named by the level file. A level file that ends before naming
-// one (an empty file, a header cut short) holds no level.
-void readMap(Game& game, bool complete, const char* cShownPath)
+// one (an empty file, a header cut short), or names one that cannot be
+// opened, holds no level: the message points at the place in the level file.
+void readMap(Game& game, bool complete, LevelReport& report, const char* cShownPath)
 {
     char cPath[LEVEL_WORD_SIZE];
-    if (!complete || !readMapPath(game.levelFile, cPath, sizeof cPath)) {
-        failWithFile("Level file names no map:  %s", cShownPath);
+    long iAt = complete ? nextTokenStart(game.levelFile) : -1;
+    if (!complete || !readMapPath(game.levelFile, cPath, sizeof cPath, &report)) {
+        failAtFinding(report, cShownPath);
     }
+    std::string why;
+    FILE* mapFile = openInputFile(dataPath(cPath).c_str(), "r", why);
+    if (mapFile == nullptr) {
+        report.error(iAt, "cannot open the map file " + printableExcerpt(why, 200));
+        failAtFinding(report, cShownPath);
+    }
+    fclose(mapFile);
     game.loadMap(cPath);
 }
 
@@ -189,14 +213,24 @@ void Game::loadLevel()
     if (levelFile == nullptr || !plainFileSize(levelFile, iFileSize)) {
         failWithFile("Failed to open file:  %s", cShownPath);
     }
+    // No level comes near this size; a larger file is some other file put
+    // where the level belongs, refused before a byte of it is read.
+    if (iFileSize > LEVEL_FILE_LIMIT) {
+        LevelReport tooLarge;
+        tooLarge.file = cShownPath;
+        tooLarge.error(-1, levelFileTooLarge(iFileSize));
+        failAtFinding(tooLarge, cShownPath);
+    }
     if (holdsNul(levelFile)) {
         failWithFile("Not a text file:  %s", cShownPath);
     }
 
     loadTileSet();
 
-    bool complete = readHeader(*this);
-    readMap(*this, complete, cShownPath);
+    LevelReport report;
+    report.file = cShownPath;
+    bool complete = readHeader(*this, report);
+    readMap(*this, complete, report, cShownPath);
 
     int iBlockCount = readCount(*this, iFileSize, BLOCK_RECORD_BYTES, cShownPath, complete);
     blocks = readRecords<BlockDescription, Block>(

@@ -8,6 +8,7 @@
 #include "game/level/LevelReport.h"
 #include "game/level/LevelTokens.h"
 #include "support/Bitmaps.h"
+#include "support/ConfigText.h"
 #include "ui/MessageBox.h"
 #include "world/Block.h"
 #include "world/Cell.h"
@@ -61,7 +62,8 @@ std::string tokenAt(FILE* stream, long iStart)
     TokenFacts facts;
     readWord(stream, cToken, sizeof cToken, &facts);
     fseek(stream, iHere, SEEK_SET);
-    return std::string(cToken) + (facts.cut ? "..." : "");
+    // Raw bytes of a damaged file are shown escaped, the message one line.
+    return printableExcerpt(cToken, sizeof cToken) + (facts.cut ? "..." : "");
 }
 
 // One number of a record. With a report: a missing number, a number out of

@@ -60,6 +60,12 @@ std::string reportedFileText(const std::string& path)
     return bytes;
 }
 
+std::string levelFileTooLarge(long size)
+{
+    return "the file holds " + std::to_string(size) + " bytes, more than the "
+           + std::to_string(LEVEL_FILE_LIMIT / (1024 * 1024)) + " MB a level file may: it is no level";
+}
+
 std::vector<std::string> formatReport(const LevelReport& report)
 {
     std::map<std::string, int> order;

@@ -37,6 +37,12 @@ std::string formatFinding(const LevelFinding& finding, const std::string& fileTe
 const size_t REPORTED_FILE_LIMIT = 16 * 1024 * 1024;
 std::string reportedFileText(const std::string& path);
 
+// The largest level file the game and the checker read; every finding in
+// one can be placed. A larger file is refused by its size alone, with the
+// text levelFileTooLarge gives.
+const long LEVEL_FILE_LIMIT = static_cast<long>(REPORTED_FILE_LIMIT);
+std::string levelFileTooLarge(long size);
+
 // Every finding of a report as a line: the report's own file first, then
 // the other files in the order they were met, within a file by place.
 std::vector<std::string> formatReport(const LevelReport& report);
