@@ -131,7 +131,7 @@ CASES=(
   "level-is-map|headless|level|$LEVEL:1:25: error: cannot open the map file 4: No such file or directory"
   "level-200mb|headless|level|$LEVEL:1:1: error: the file holds 209715200 bytes, more than the 16 MB a level file may: it is no level"
   "level-binary|headless|level|Not a text file:  $LEVEL"
-  "level-folder|headless|level|ERROR:  ./Data/Levels/campaign.txt:3: the level level1.txt cannot be read: $LEVEL: not a regular file"
+  "level-folder|headless|level|./Data/Levels/campaign.txt:3: the level level1.txt cannot be read: $LEVEL: not a regular file"
   "level-absurd-counts|headless|level|Level file counts more records than it holds:  $LEVEL"
   "map-empty|headless|level|Map holds no tiles:  $MAP"
   "map-binary|headless|level|Not a text file:  $MAP"

@@ -38,7 +38,7 @@ void Game::startRun()
     // The whole list is checked before its first level: a level it names
     // that cannot be read is said now, with its line.
     if (!readLevelOrder(error)) {
-        failWithFile("ERROR:  %s", error.c_str());
+        failWithFile("%s", error.c_str());
     }
 }
 
