@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <climits>
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 
 #include "support/CloseButton.h"

@@ -226,6 +226,59 @@ std::string shownLine(const std::string& line)
     return shown;
 }
 
+const char* const CR_ALONE =
+    "lines ending in a carriage return alone: a recording's lines end with a line feed";
+
+// A carriage return anywhere but at the line's end.
+bool carriageReturnInside(const std::string& line)
+{
+    size_t cr = line.find('\r');
+    return cr != std::string::npos && line.find_first_not_of('\r', cr) != std::string::npos;
+}
+
+// A whole line as text to read: no NUL byte, no carriage return inside it,
+// not cut for its length; the first line's byte-order mark and any comment
+// are taken off. False with the reason otherwise.
+bool cleanLine(std::string& line, bool first, bool tooLong, std::string& why)
+{
+    if (line.find('\0') != std::string::npos) {
+        why = "a NUL byte: this is no recording";
+        return false;
+    }
+    if (first && line.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+        line.erase(0, 3);  // a byte-order mark an editor put first
+    }
+    if (carriageReturnInside(line)) {
+        why = CR_ALONE;
+        return false;
+    }
+    size_t comment = line.find('#');
+    if (comment != std::string::npos) {
+        line.erase(comment);
+    }
+    if (tooLong) {
+        why = "line too long";
+        return false;
+    }
+    return true;
+}
+
+// Stamps never go back, and a clock jump goes forward; lastStamp moves on
+// to the clock after the change. False with the reason otherwise.
+bool followsInTime(const InputEvent& event, int& lastStamp, std::string& why)
+{
+    if (event.stamp < lastStamp || event.stamp < 0) {
+        why = "the stamp goes back in time";
+        return false;
+    }
+    if (event.kind == InputEvent::CLOCK && event.x <= event.stamp) {
+        why = "a clock jump must go forward";
+        return false;
+    }
+    lastStamp = event.kind == InputEvent::CLOCK ? event.x : event.stamp;
+    return true;
+}
+
 } // namespace
 
 bool readRecording(FILE* file, const char* name, std::vector<InputEvent>& events, std::string& error,
@@ -240,12 +293,12 @@ bool readRecording(FILE* file, const char* name, std::vector<InputEvent>& events
     auto at = [name](int iAt) { return std::string(name) + ":" + std::to_string(iAt) + ": "; };
     while (readRecordingLine(file, line, ended, RECORDING_LINE_LIMIT, tooLong)) {
         iLine++;
-        if (!ended && line.find('\r') != std::string::npos
-            && line.find_first_not_of('\r', line.find('\r')) != std::string::npos) {
-            error = at(iLine) + "lines ending in a carriage return alone: a recording's lines end with a line feed";
-            return false;
-        }
+        std::string why;
         if (!ended) {
+            if (carriageReturnInside(line)) {
+                error = at(iLine) + CR_ALONE;
+                return false;
+            }
             // The game ends every line it writes: a last line without its
             // line end is where a killed game's recording was cut.
             if (warning != nullptr) {
@@ -254,24 +307,8 @@ bool readRecording(FILE* file, const char* name, std::vector<InputEvent>& events
             }
             break;
         }
-        if (line.find('\0') != std::string::npos) {
-            error = at(iLine) + "a NUL byte: this is no recording";
-            return false;
-        }
-        if (iLine == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-            line.erase(0, 3);  // a byte-order mark an editor put first
-        }
-        size_t cr = line.find('\r');
-        if (cr != std::string::npos && line.find_first_not_of('\r', cr) != std::string::npos) {
-            error = at(iLine) + "lines ending in a carriage return alone: a recording's lines end with a line feed";
-            return false;
-        }
-        size_t comment = line.find('#');
-        if (comment != std::string::npos) {
-            line.erase(comment);
-        }
-        if (tooLong) {
-            error = at(iLine) + "line too long";
+        if (!cleanLine(line, iLine == 1, tooLong, why)) {
+            error = at(iLine) + why;
             return false;
         }
         std::vector<std::string> words = wordsOf(line);
@@ -279,20 +316,14 @@ bool readRecording(FILE* file, const char* name, std::vector<InputEvent>& events
             continue;
         }
         InputEvent event;
-        std::string why;
         if (!readEventWords(words, event, why)) {
             error = at(iLine) + why + " '" + shownLine(line) + "'";
             return false;
         }
-        if (event.stamp < iLastStamp || event.stamp < 0) {
-            error = at(iLine) + "the stamp goes back in time";
+        if (!followsInTime(event, iLastStamp, why)) {
+            error = at(iLine) + why;
             return false;
         }
-        if (event.kind == InputEvent::CLOCK && event.x <= event.stamp) {
-            error = at(iLine) + "a clock jump must go forward";
-            return false;
-        }
-        iLastStamp = event.kind == InputEvent::CLOCK ? event.x : event.stamp;
         events.push_back(event);
     }
     if (ferror(file)) {
