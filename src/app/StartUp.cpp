@@ -16,6 +16,7 @@
 #include "support/Fatal.h"
 #include "support/Gamepad.h"
 #include "support/InputSeam.h"
+#include "support/Pacing.h"
 #include "support/DisplayLoss.h"
 #include "support/KeyQueue.h"
 #include "support/Music.h"

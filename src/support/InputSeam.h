@@ -5,38 +5,14 @@
 // changes of the keys and the pointer are also written to a text file with
 // their clock stamps; replaying, that file is fed back into the keys and the
 // pointer at the same stamps while the game clock runs virtually, one
-// millisecond per pass, with no timer at all.
+// millisecond per pass, with no timer at all. The file's format is in
+// RecordingFile.h, the live clock's pacing in Pacing.h.
 #pragma once
 
-#include <cstdio>
 #include <string>
-#include <vector>
+
 
 enum class InputMode { LIVE, RECORDING, REPLAYING };
-
-// One line of a recording.
-struct InputEvent {
-    enum Kind { PRESS, RELEASE, POINTER, CLOCK, END, PAUSE, FOCUS_LOST, PAD, LOAD };
-    int stamp = 0;  // game clock of the pass that saw the change
-    Kind kind = END;
-    int key = 0;    // PRESS, RELEASE: Allegro's key index
-    int x = 0;      // POINTER: position in the 640 x 480 picture; CLOCK: the new clock
-    int y = 0;
-    int buttons = 0;
-};
-
-// Pictures are composed once every this many milliseconds of game clock (a
-// little over 60 a second); the live game rests until the next one is due.
-const int PICTURE_INTERVAL_MS = 16;
-
-// Reads a whole recording. Returns false with a message naming the line when
-// something cannot be read. A last line without its line end (a recording
-// cut where its game was killed) is left out, and warning, when given, says
-// so.
-bool readRecording(FILE* file, const char* name, std::vector<InputEvent>& events, std::string& error,
-                   std::string* warning = nullptr);
-// One line of a recording, with its line end.
-std::string formatEvent(const InputEvent& event);
 
 // Starts writing the input changes to path / feeding them back from path.
 // False, with a message naming the file, when it cannot be opened or read.
@@ -84,16 +60,11 @@ const std::string& recordingWriteFailure();
 // True in the first pass of every picture interval: compose and present
 // then. A pure function of the game clock, so a replay draws the same frames.
 bool pictureDue();
-// End of every pass: the game clock moves on by one millisecond. Live, when
-// the game has caught up with the timer at a picture boundary, it rests
-// until the timer gets there; behind the timer it never waits. Far behind
-// (after a stall such as a message box) it jumps ahead, and a recording
-// notes the jump so a replay makes the same one.
+// End of every pass: the game clock moves on by one millisecond. Live, it is
+// paced (paceLivePass in Pacing.h), and a recording notes a jump of the
+// clock so a replay makes the same one; replaying, it makes the recorded
+// jumps.
 void finishPass();
-
-// From now on the live game clock follows the timer (start-up calls it once
-// the timer callback runs); before that it simply counts passes.
-void followTimer();
 
 // Pausing. While the game is paused its clock stands still: the pause's
 // passes run on the clock of the pass that paused, and a recording marks

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "support/InputSeam.h"
+#include "support/RecordingFile.h"
 
 namespace {
 

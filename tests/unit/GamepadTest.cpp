@@ -17,6 +17,7 @@
 #include "game/screens/MainMenu.h"
 #include "support/Gamepad.h"
 #include "support/InputSeam.h"
+#include "support/RecordingFile.h"
 #include "support/Timing.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "game/screens/MainMenu.h"
 #include "support/DepthColour.h"
 #include "support/InputSeam.h"
+#include "support/Pacing.h"
 #include "support/NamedColour.h"
 #include "support/ScreenSwitch.h"
 

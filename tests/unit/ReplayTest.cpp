@@ -19,6 +19,7 @@
 #include "game/ReplayTrace.h"
 #include "support/Display.h"
 #include "support/InputSeam.h"
+#include "support/RecordingFile.h"
 #include "support/Timing.h"
 
 namespace {
