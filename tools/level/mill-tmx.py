@@ -204,7 +204,10 @@ def level2():
         ("ARCHER",) + cell(4, 10) + (0, 50, 250, "Spotted!_Nobody_comes_up_my_race."),
         ("FROZEN",) + cell(41, 5) + (2, 40, 200, "Over_the_mill_pond!_The_mill's_gifts_are_found._Take_them_home!"),
     ]
-    return tmx("Frost_Mill", None, grid, blocks, characters, "level2map.txt")
+    # The lanterns: the hedge lane, the gift yard, the pond's door, the
+    # second basin and the mill race.
+    checkpoints = [(40, 20), (40, 33), (86, 32), (43, 25), (86, 20)]
+    return tmx("Frost_Mill", None, grid, blocks, characters, "level2map.txt", checkpoints)
 
 
 if __name__ == "__main__":
