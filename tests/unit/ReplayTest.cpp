@@ -609,7 +609,7 @@ TEST(ShippedLevelReplay, APressAndReleaseWithinOnePassActAsTheyDidInPlay)
 // block back where it was) and the same every time.
 TEST(ShippedLevelReplay, ADoorOfTheMillPondShutByAStrayBlockIsOpenAgainAfterACatch)
 {
-    const int pondBlocks[][2] = {{43, 36}, {90, 33}, {49, 31}, {89, 22}, {69, 18}};
+    const int pondBlocks[][2] = {{43, 36}, {90, 33}, {48, 31}, {89, 22}, {69, 18}};
     for (const char* fixture : {"level2-door-shut-restart.txt", "level2-door-shut-retry.txt"}) {
         SCOPED_TRACE(fixture);
         bool wholeLevel = std::string(fixture) == "level2-door-shut-restart.txt";

@@ -100,7 +100,7 @@ TEST_F(SecondLevelTest, GiftInTheGardenGateGoesInOneCellAPush)
 
 TEST_F(SecondLevelTest, RocksStopTheRamsWhereTheMeadowIsCrossed)
 {
-    Npc* westRam = npcAt(Cell{4, 25});
+    Npc* westRam = npcAt(Cell{11, 25});
     Npc* eastRam = npcAt(Cell{30, 23});
     ASSERT_NE(westRam, nullptr);
     ASSERT_NE(eastRam, nullptr);
@@ -111,7 +111,7 @@ TEST_F(SecondLevelTest, RocksStopTheRamsWhereTheMeadowIsCrossed)
     EXPECT_EQ(ramStopsAt(eastRam, Cell{30, 14}), (Cell{30, 23}));
     EXPECT_EQ(ramStopsAt(eastRam, Cell{18, 23}), (Cell{30, 23}));
     // The west ram charges the path but stops at the rock short of it.
-    EXPECT_EQ(ramStopsAt(westRam, Cell{18, 25}), (Cell{9, 25}));
+    EXPECT_EQ(ramStopsAt(westRam, Cell{18, 25}), (Cell{15, 25}));
     // Crossing the east ram's column below its rock.
     EXPECT_EQ(ramStopsAt(eastRam, Cell{30, 27}), (Cell{30, 24}));
     EXPECT_FALSE(game.player.touched);
@@ -138,8 +138,8 @@ TEST_F(SecondLevelTest, EveryIceBlockOfTheMillPondReachesWhereTheWayNeedsIt)
          {70, 36}, {0, 0}, {70, 39}, {70, 35}},
         {"the block in the door to the second basin, pushed on through it", {90, 33}, {UP}, {90, 31}, {90, 33}, {0, 0},
          {0, 0}},
-        {"the second basin's block, east to a rock and north into the archer's row", {49, 31}, {RIGHT, UP}, {65, 30},
-         {0, 0}, {42, 30}, {66, 30}},
+        {"the second basin's block, pushed north into the archer's row, where a wall leaves the elf a way across",
+         {48, 31}, {UP}, {48, 30}, {0, 0}, {42, 30}, {49, 30}},
         {"the third basin's block, slid east off the way to the door to the last", {89, 22}, {RIGHT}, {90, 22}, {89, 21}, {0, 0},
          {0, 0}},
         {"the last basin's block, west to the hedge and up the race to the mill's archer", {69, 18}, {LEFT, UP},
@@ -189,8 +189,8 @@ TEST_F(SecondLevelTest, ABlockSlidAstrayShutsTheDoorUntilTheLevelStartsAgain)
     ReachMap reach = reachableFrom(game, Cell{89, 21});
     EXPECT_FALSE(reach.reached(Cell{88, 20}));
     // The second basin's archer is near: the elf walks back into his row.
-    EXPECT_TRUE(reach.reached(Cell{60, 30}));
-    EXPECT_TRUE(elfSeenAt(Cell{60, 30}));
+    EXPECT_TRUE(reach.reached(Cell{46, 30}));
+    EXPECT_TRUE(elfSeenAt(Cell{46, 30}));
 
     restart();
     EXPECT_EQ(blockAt(Cell{89, 20}), nullptr);

@@ -43,12 +43,14 @@ def gallery(width, windows, blocks, stoppers, decor, height=24):
     return grid
 
 
-def tmx(name, size_name, grid, blocks, characters, map_file):
+def tmx(name, size_name, grid, blocks, characters, map_file, checkpoints=()):
+    """The map; `checkpoints` are the lanterns' cells (column, row), in the
+    order the level file lists them."""
     height, width = len(grid), len(grid[0])
     out = ['<?xml version="1.0" encoding="UTF-8"?>',
            '<map version="1.8" tiledversion="1.8.2" orientation="orthogonal" renderorder="right-down" '
            f'width="{width}" height="{height}" tilewidth="32" tileheight="32" infinite="0" '
-           f'nextlayerid="4" nextobjectid="{len(blocks) + len(characters) + 1}">',
+           f'nextlayerid="5" nextobjectid="{len(blocks) + len(characters) + len(checkpoints) + 1}">',
            ' <properties>',
            '  <property name="header 1" value="Holly_Hollow 1 1"/>',
            f'  <property name="header 2" value="{name} {width} {height}"/>',
@@ -83,6 +85,10 @@ def tmx(name, size_name, grid, blocks, characters, map_file):
                 f'    <property name="move delay" type="float" value="{move}"/>',
                 f'    <property name="talk" type="float" value="{talk}"/>',
                 '   </properties>', '  </object>']
+        oid += 1
+    out += [' </objectgroup>', ' <objectgroup id="4" name="checkpoints">']
+    for (c, r) in checkpoints:
+        out.append(f'  <object id="{oid}" name="lantern" type="checkpoint" x="{c * 32}" y="{r * 32}" width="32" height="32"/>')
         oid += 1
     out += [' </objectgroup>', '</map>', '']
     return '\n'.join(out)
@@ -178,7 +184,10 @@ def level3():
         ("RAM", 42, 48, 0, 20, 200, RAM_MESSAGE),
         ("WALL_LEFT", 55, 47, 2, 40, 250, "Past_the_archers_and_the_rams!_The_gallery's_loot_goes_home_with_you."),
     ]
-    return tmx("Archers'_Gallery", None, grid, blocks, characters, "level3map.txt")
+    # The lanterns: the village's start, the gallery's windows, the rams'
+    # yard and its lower half.
+    checkpoints = [(1, 16), (32, 14), (57, 24), (7, 39)]
+    return tmx("Archers'_Gallery", None, grid, blocks, characters, "level3map.txt", checkpoints)
 
 
 SHOT = "Spotted!_Slide_an_ice_block_under_me."
@@ -304,7 +313,10 @@ def level4():
     for (keyword, c, r, talk, move, anim, message) in characters:
         if 37 <= r <= 48:
             grid[r][c] = SNOW
-    return tmx("Frozen_Cloister", None, grid, blocks, characters, "level4map.txt")
+    # The lanterns: the start, the gallery, the lower hall, the wood and
+    # the frozen lake.
+    checkpoints = [(1, 16), (31, 14), (64, 24), (2, 37), (62, 49)]
+    return tmx("Frozen_Cloister", None, grid, blocks, characters, "level4map.txt", checkpoints)
 
 
 if __name__ == "__main__":

@@ -7,8 +7,8 @@ ice blocks lie on them, and an ice block slides until something stops it.
 In the first basin an archer looks up a column that the block by the
 pond's door covers once slid east to a rock; the block in the door to the
 second basin is pushed on through it; in the second an archer looks along
-a row that its block covers once slid east to a rock and north to
-another, a push it gets only from the west; the third basin's block below
+a row that a wall shuts east of his reach, and its block covers the
+crossing once pushed north from below; the third basin's block below
 the door to the last is slid east off the way, since pushed north it
 shuts that door until a catch
 starts the level again; in the last, the mill's archer looks down the
@@ -86,7 +86,8 @@ OLD_CHARACTERS = [
     ("BOUNCE_VERTICAL", 27, 4, 0, 45, 180, "Hey!"),
     ("BOUNCE_VERTICAL", 33, 8, 0, 45, 180, "Hey!"),
     ("ARCHER", 37, 14, 0, 50, 250, "Spotted!"),
-    ("RAM", 4, 25, 0, 30, 200, "Baa!"),
+    # Moved from (4, 25), where the elf on the path could not see it.
+    ("RAM", 11, 25, 0, 30, 200, "Baa!"),
     ("RAM", 30, 23, 0, 30, 200, "Baa!"),
 ]
 
@@ -101,6 +102,11 @@ def old_part(grid):
     # signpost by it.
     grid[10][38] = PATH
     grid[9][37] = SIGN
+    # The meadow's west ram stands within sight of the path down from the
+    # hedge gap, and the rock that stops its charge short of the path with
+    # it (first drawn at column 10).
+    grid[25][10] = GRASS
+    grid[25][16] = ROCK
 
 
 def mill_part(grid):
@@ -139,7 +145,7 @@ def mill_part(grid):
     put(2, 30, FIR)
     rocks = [
         (32, 36),            # the first basin's block stops in its archer's column
-        (27, 31), (26, 29),  # the second basin's block: east to one, north to the other
+        (9, 29),             # the second basin's block, pushed north, stops in its archer's row
         (8, 32),             # the elf walking west below that block stops behind it
         (51, 30),            # the block pushed through the second basin's door stops short of it
         (50, 19),            # over the door to the last basin: the wrong push shuts it
@@ -147,6 +153,9 @@ def mill_part(grid):
     ]
     scattered = [(10, 38), (25, 37), (33, 37), (44, 38), (12, 29), (38, 28), (45, 28), (12, 24), (22, 23), (30, 25),
                  (42, 24), (14, 16), (40, 16), (45, 17), (20, 20)]
+    # The second basin's archer looks along row 30; a wall east of his
+    # reach shuts the row, so the elf crosses it within his sight.
+    fill(12, 50, 30, 30, WALL)
     for (i, r) in rocks + scattered:
         put(i, r, ROCK)
     # The mill race, frozen, runs north from the last basin's west end to
@@ -194,7 +203,7 @@ def level2():
     grid = [[FIR] * WIDTH for _ in range(HEIGHT)]
     old_part(grid)
     mill_part(grid)
-    pond_blocks = [(4, 36), (51, 33), (10, 31), (50, 22), (30, 18)]
+    pond_blocks = [(4, 36), (51, 33), (9, 31), (50, 22), (30, 18)]
     blocks = OLD_BLOCKS + [cell(i, r) + (ICE, 20, True, "ice block") for (i, r) in pond_blocks]
     characters = OLD_CHARACTERS + [
         ("WALL_RIGHT",) + cell(0, 35) + (1, 40, 250,
@@ -204,7 +213,10 @@ def level2():
         ("ARCHER",) + cell(4, 10) + (0, 50, 250, "Spotted!_Nobody_comes_up_my_race."),
         ("FROZEN",) + cell(41, 5) + (2, 40, 200, "Over_the_mill_pond!_The_mill's_gifts_are_found._Take_them_home!"),
     ]
-    return tmx("Frost_Mill", None, grid, blocks, characters, "level2map.txt")
+    # The lanterns: the hedge lane, the gift yard, the pond's door, the
+    # second basin and the mill race.
+    checkpoints = [(40, 20), (40, 33), (86, 32), (43, 25), (86, 20)]
+    return tmx("Frost_Mill", None, grid, blocks, characters, "level2map.txt", checkpoints)
 
 
 if __name__ == "__main__":
