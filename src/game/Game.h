@@ -142,11 +142,10 @@ public:
     // whose hashes read the back buffer), instead of in the back buffer.
     bool drawInPlace;
     GroundStage stage;
-    // The level's lanterns (its CHECKPOINT records), the world kept at the
-    // last one the elf reached, and the lantern whose cell the elf stood in
-    // at the last pass (-1: none), so a lantern is reached on stepping in.
+    // The level's lanterns (its CHECKPOINT records), and the lantern whose
+    // cell the elf stood in at the last pass (-1: none), so a lantern is
+    // reached on stepping in.
     std::vector<Checkpoint> checkpoints;
-    CheckpointSave checkpointSave;
     // The level's characters in the order of its file, as loaded (their
     // records stay where they are for the play of the level).
     std::vector<Npc*> charactersInFileOrder;
@@ -325,4 +324,5 @@ private:
     std::vector<PictureRect> lastFrameDrawn;
     std::vector<PictureRect> frameDrawn;
     bool composingOnGround;  // the frame being drawn is the stage's
+    CheckpointSave checkpointSave;  // the world kept at the last lantern reached
 };
